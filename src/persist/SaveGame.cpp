@@ -6,76 +6,12 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const Caption = "Quelbrin";
-
-std::function<bool(SaveStep)>& FaultHook() {
-    static std::function<bool(SaveStep)> hook;
-    return hook;
-}
-
-// False when a test asks this step to fail; the failure then looks like a full disk.
-bool StepAllowed(SaveStep step) {
-    if (FaultHook() && !FaultHook()(step)) {
-        errno = ENOSPC;
-        return false;
-    }
-    return true;
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (!StepAllowed(SaveStep::Write)) return false;
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// A new file beside the target that nobody else uses; -1 when none can be made.
-int CreateTemporary(const std::string& path, std::string& tempPath) {
-    if (!StepAllowed(SaveStep::Create)) return -1;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-// The rename itself is made durable by syncing the folder; a folder that cannot
-// be synced still holds the complete new file.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool FailedSave(const std::string& tempPath) {
-    ::unlink(tempPath.c_str());
-    HostSystemError("Failed to save the game.", Caption);
-    return false;
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Reads at most limit + 1 bytes, enough to see a file that is longer than any save.
 bool ReadFileBytes(int fd, std::string& out, std::size_t limit) {
@@ -95,29 +31,28 @@ bool ReadFileBytes(int fd, std::string& out, std::size_t limit) {
 } // namespace
 
 void SetSaveFaultHook(std::function<bool(SaveStep)> hook) {
-    FaultHook() = std::move(hook);
+    SetReplaceFaultHook(std::move(hook));
 }
 
 bool SaveGame(const std::string& path) {
-    const std::string bytes = EncodeGame(GameState);
-
-    std::string tempPath;
-    const int fd = IsFolder(path) ? -1 : CreateTemporary(path, tempPath);
-    if (fd < 0) {
+    using Failure = ReplaceResult::Failure;
+    const ReplaceResult result = ReplaceFile(path, EncodeGame(GameState));
+    switch (result.Failed) {
+    case Failure::None:
+        return true;
+    case Failure::Folder:
+    case Failure::ReadOnly:
+    case Failure::Create:
         HostSystemError("Cannot save game to " + path + ".", Caption);
         return false;
+    case Failure::Write:
+    case Failure::Sync:
+    case Failure::Close:
+    case Failure::Rename:
+        break;
     }
-    bool ok = WriteAll(fd, bytes);
-    ok = ok && StepAllowed(SaveStep::Sync) && ::fsync(fd) == 0;
-    // close is checked too: some file systems report a failed write only there.
-    const bool closeAllowed = StepAllowed(SaveStep::Close);
-    const bool closed = ::close(fd) == 0 && closeAllowed;
-    if (!ok || !closed) return FailedSave(tempPath);
-
-    if (!StepAllowed(SaveStep::Rename) || ::rename(tempPath.c_str(), path.c_str()) != 0)
-        return FailedSave(tempPath);
-    SyncFolder(FolderOf(path));
-    return true;
+    HostSystemError("Failed to save the game.", Caption);
+    return false;
 }
 
 bool LoadGame(const std::string& path) {

@@ -3,11 +3,14 @@
 // damaged file or a half-loaded game behind.
 #pragma once
 
+#include "persist/ReplaceFile.h"
+
 #include <functional>
 #include <string>
 
 // Writes the game to a temporary file beside path and renames it over path only
-// once every byte is on the disk; the game itself is not changed.
+// once every byte is on the disk; the game itself is not changed. A read-only
+// file at path is refused and kept as it is.
 bool SaveGame(const std::string& path);
 
 // Reads and checks the whole file first; the running game is replaced only when
@@ -15,6 +18,7 @@ bool SaveGame(const std::string& path);
 bool LoadGame(const std::string& path);
 
 // The steps of a save, for tests that make one of them fail like a full disk.
-enum class SaveStep { Create, Write, Sync, Close, Rename };
-// When set, called before each step; false makes that step fail. Empty to clear.
+using SaveStep = ReplaceStep;
+// When set, called before each step of every file replacement; false makes that
+// step fail. Empty to clear.
 void SetSaveFaultHook(std::function<bool(SaveStep)> hook);

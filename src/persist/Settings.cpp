@@ -1,5 +1,7 @@
 #include "persist/Settings.h"
 
+#include "persist/ReplaceFile.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -205,17 +207,7 @@ bool SettingsStore::Store(const SettingValue& value) {
     std::error_code ec;
     const fs::path path(mPath);
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const std::string temp = mPath + ".tmp" + std::to_string(getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    const std::string content = Format(values);
-    bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), mPath.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
+    return ReplaceFile(mPath, Format(values)).Ok();
 }
 
 bool SettingsStore::WriteInt(const std::string& name, std::int32_t value) {

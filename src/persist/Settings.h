@@ -6,7 +6,8 @@
 //     "SoundVolume"=dword:ffffd8f0
 //     "InstallPath"="/home/me/quelbrin"
 // Every write rewrites the whole file through a temporary file and a rename, so
-// a crash never leaves half a file. No problem is ever reported: a failed read
+// a crash never leaves half a file; a file the player made read-only is kept
+// as it is. No problem is ever reported: a failed read
 // gives 0 and a failed write is dropped.
 #pragma once
 

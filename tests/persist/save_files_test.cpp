@@ -87,6 +87,25 @@ TEST_F(SaveFiles, APathThatCannotBeCreatedIsNamed) {
     EXPECT_EQ(ReadWholeFile(folder.Sub("plain")), "not a folder");
 }
 
+TEST_F(SaveFiles, AReadOnlySaveIsRefusedAndKeptByteForByte) {
+    const std::string path = folder.Sub("kept.sav");
+    sample::FillGame(6, 1, 2);
+    ASSERT_TRUE(SaveGame(path));
+    const std::string old = ReadWholeFile(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    sample::FillGame(7, 2, 5);
+    EXPECT_FALSE(SaveGame(path));
+    ExpectOneError("Cannot save game to " + path + ".");
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(FilesIn(folder.Path()), std::set<std::string>{"kept.sav"});
+
+    // Writable again, the same save goes through.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(SaveGame(path));
+    EXPECT_EQ(ReadWholeFile(path), EncodeGame(GameState));
+}
+
 TEST_F(SaveFiles, TheAutosaveGoesIntoTheSaveFolderMadeWhenMissing) {
     sample::FillGame(4, 2, 3);
     EXPECT_FALSE(fs::exists(folder.Sub("save")));

@@ -91,6 +91,14 @@ TEST(Settings, UnusableFilesReadZeroAndWritesAreDropped) {
     WriteSettingInt("SoundVolume", 3);
     EXPECT_TRUE(std::filesystem::is_directory(s.path));
 
+    // A file the player made read-only keeps its values.
+    std::filesystem::remove(s.path);
+    s.Put("\"SoundVolume\"=dword:00000007\n");
+    std::filesystem::permissions(s.path, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(Settings().WriteInt("SoundVolume", 9));
+    EXPECT_EQ(s.Content(), "\"SoundVolume\"=dword:00000007\n");
+    EXPECT_EQ(ReadSettingInt("SoundVolume"), 7);
+
     SettingsStore nowhere("/proc/qlb-no-such/1.0.reg");
     EXPECT_FALSE(nowhere.WriteInt("SoundVolume", 1));
     EXPECT_FALSE(nowhere.ReadInt("SoundVolume").has_value());
