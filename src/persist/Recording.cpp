@@ -1,12 +1,16 @@
 #include "persist/Recording.h"
 
+#include "persist/ReplaceFile.h"
+
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -371,35 +375,49 @@ bool ParseRecording(const std::string& text, Recording& out, std::string& error)
 }
 
 bool WriteRecording(const std::string& path, const Recording& r, std::string& error) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f << RecordingText(r);
-        f.flush();
-        if (!f) {
-            error = "cannot write " + temp;
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot rename " + temp + " to " + path + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
+    const ReplaceResult result = ReplaceFile(path, RecordingText(r));
+    if (!result.Ok()) {
+        error = "cannot write " + path + ": " + result.Text();
         return false;
     }
     return true;
 }
 
 bool ReadRecording(const std::string& path, Recording& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    // Non-blocking, so that a pipe given as the path is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot open " + path;
         return false;
     }
-    std::ostringstream text;
-    text << f.rdbuf();
-    if (!ParseRecording(text.str(), out, error)) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = path + " is not a file";
+        return false;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > MaxRecordingSize) {
+        ::close(fd);
+        error = path + ": too large for a recording";
+        return false;
+    }
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t have = 0;
+    bool ok = true;
+    while (have < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) {
+        error = "cannot read " + path;
+        return false;
+    }
+    text.resize(have);
+    if (!ParseRecording(text, out, error)) {
         error = path + ": " + error;
         return false;
     }

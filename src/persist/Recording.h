@@ -17,6 +17,7 @@
 #include "model/Game.h"
 #include "sim/Requests.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,9 +61,14 @@ std::string RecordingText(const Recording& r);
 // False with "line N: reason" when the text is not a whole recording of this version.
 bool ParseRecording(const std::string& text, Recording& out, std::string& error);
 
-// Written to a temporary file beside path, then renamed over it.
+// Written to a temporary file beside path, then renamed over it (ReplaceFile).
 bool WriteRecording(const std::string& path, const Recording& r, std::string& error);
+// Only an ordinary file of at most MaxRecordingSize bytes is read.
 bool ReadRecording(const std::string& path, Recording& out, std::string& error);
+
+// A recording grows by a few kilobytes per game day at most; a larger file is
+// not one of ours, and reading it whole could take all the memory.
+constexpr std::size_t MaxRecordingSize = std::size_t{64} << 20;
 
 std::string Base64Encode(const std::string& bytes);
 bool Base64Decode(const std::string& text, std::string& bytes);

@@ -1,6 +1,7 @@
 // Recordings: what is written reads back the same, a damaged or foreign file is
 // refused with its line, and the recorder notes fields only when they change.
 #include "persist/Recording.h"
+#include "persist/ReplaceFile.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -162,6 +164,45 @@ TEST(Recording, ReadingAMissingOrDamagedFileSaysWhichFile) {
     EXPECT_FALSE(ReadRecording(folder.Sub("bad.qlbr"), out, error));
     EXPECT_EQ(error, folder.Sub("bad.qlbr") +
                          ": line 1: a recording of version 9; this game plays version 1");
+
+    // Only an ordinary file is read: a pipe would block the reader, a folder has no text.
+    std::filesystem::create_directories(folder.Sub("folder.qlbr"));
+    ASSERT_EQ(::mkfifo(folder.Sub("pipe.qlbr").c_str(), 0600), 0);
+    for (const char* name : {"folder.qlbr", "pipe.qlbr"}) {
+        EXPECT_FALSE(ReadRecording(folder.Sub(name), out, error)) << name;
+        EXPECT_EQ(error, folder.Sub(name) + " is not a file");
+    }
+
+    // A file past the limit is refused before it is read into memory (a sparse file
+    // costs no disk).
+    const std::string huge = folder.Sub("huge.qlbr");
+    folder.WriteFile("huge.qlbr", RecordingText(Sample()));
+    std::filesystem::resize_file(huge, MaxRecordingSize + 1);
+    EXPECT_FALSE(ReadRecording(huge, out, error));
+    EXPECT_EQ(error, huge + ": too large for a recording");
+}
+
+TEST(Recording, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+    TempProgramFolder folder;
+    const std::string path = folder.Sub("session.qlbr");
+    std::string error;
+    ASSERT_TRUE(WriteRecording(path, Sample(), error)) << error;
+    const std::string old = ReadWholeFile(path);
+
+    Recording longer = Sample();
+    longer.Events.push_back(longer.Events.front());
+    SetReplaceFaultHook([](ReplaceStep s) { return s != ReplaceStep::Rename; });
+    EXPECT_FALSE(WriteRecording(path, longer, error));
+    SetReplaceFaultHook({});
+    EXPECT_EQ(error, "cannot write " + path +
+                         ": cannot rename the temporary file over the target: No space left on "
+                         "device");
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    EXPECT_FALSE(WriteRecording(folder.Sub("missing/session.qlbr"), longer, error));
+    EXPECT_EQ(error, "cannot write " + folder.Sub("missing/session.qlbr") +
+                         ": cannot create a temporary file: No such file or directory");
 }
 
 TEST(SessionRecorder, CountsTicksAndNotesFieldsOnlyWhenTheyChange) {
