@@ -108,9 +108,50 @@ void EventLoop::FireDueTimers() {
 
 void EventLoop::PaintInvalid() {
     const std::vector<Window*> windows = mWindows;
+    // A layer is painted by its host, which its invalidation has marked too.
     for (Window* w : windows)
-        if (std::find(mWindows.begin(), mWindows.end(), w) != mWindows.end() && w->NeedsPaint())
+        if (std::find(mWindows.begin(), mWindows.end(), w) != mWindows.end() && !w->IsLayer() &&
+            w->NeedsPaint())
             w->Paint();
+}
+
+Window* EventLoop::InputTarget(Window* w) const {
+    if (!w || mModal.empty()) return w;
+    Window* modal = mModal.back();
+    if (modal == w || modal->Host() == w) return modal;
+    return nullptr;
+}
+
+void EventLoop::Deliver(Window* w, const SDL_Event& e) {
+    Window* target = InputTarget(w);
+    if (!target) return;
+    if (target == w) {
+        w->HandleEvent(e);
+        return;
+    }
+    // Into the layer's own coordinates; a press beside it lands outside its
+    // picture, where it has no hot area.
+    const Point o = target->LayerOrigin();
+    const int dx = o.x * Window::Scale(), dy = o.y * Window::Scale();
+    SDL_Event t = e;
+    switch (t.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        t.button.x -= dx;
+        t.button.y -= dy;
+        break;
+    case SDL_MOUSEMOTION:
+        t.motion.x -= dx;
+        t.motion.y -= dy;
+        break;
+    case SDL_MOUSEWHEEL:
+        t.wheel.mouseX -= dx;
+        t.wheel.mouseY -= dy;
+        break;
+    default:
+        break;
+    }
+    target->HandleEvent(t);
 }
 
 void EventLoop::HandleQuitRequest() {
@@ -139,21 +180,15 @@ void EventLoop::Dispatch(const SDL_Event& e) {
         return;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        Window* w = Find(e.button.windowID);
-        if (w && TakesInput(w)) w->HandleEvent(e);
+    case SDL_MOUSEBUTTONUP:
+        Deliver(Find(e.button.windowID), e);
         return;
-    }
-    case SDL_MOUSEMOTION: {
-        Window* w = Find(e.motion.windowID);
-        if (w && TakesInput(w)) w->HandleEvent(e);
+    case SDL_MOUSEMOTION:
+        Deliver(Find(e.motion.windowID), e);
         return;
-    }
-    case SDL_MOUSEWHEEL: {
-        Window* w = Find(e.wheel.windowID);
-        if (w && TakesInput(w)) w->HandleEvent(e);
+    case SDL_MOUSEWHEEL:
+        Deliver(Find(e.wheel.windowID), e);
         return;
-    }
     case SDL_KEYDOWN: {
         // Keys go to the modal window even while the window manager still gives
         // the focus to its owner.

@@ -37,7 +37,8 @@ public:
     // Shows the window and runs a nested loop until its modal result is set
     // (Window::SetModalResult) and returns that result. Meanwhile every timer
     // keeps firing and other windows still paint, but input reaches only the
-    // modal window. A quit request (SIGTERM) ends it with 2, Cancel.
+    // modal window (a layer gets the pointer's events over its host, in its own
+    // coordinates). A quit request (SIGTERM) ends it with 2, Cancel.
     int RunModal(Window& window);
     Window* ModalWindow() const { return mModal.empty() ? nullptr : mModal.back(); }
 
@@ -68,6 +69,10 @@ private:
     void Remove(Window* w);
     Window* Find(std::uint32_t windowId) const;
     bool TakesInput(const Window* w) const;
+    // Who gets the pointer's events over w: w, the modal layer drawn inside
+    // it, or nobody while another window is modal.
+    Window* InputTarget(Window* w) const;
+    void Deliver(Window* w, const SDL_Event& e);
     void HandleQuitRequest();
 
     NowFn mNow;

@@ -1,5 +1,8 @@
 #include "platform/SystemDialogs.h"
 
+#include "platform/EventLoop.h"
+#include "platform/StopBox.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,6 +13,14 @@
 extern char** environ;
 
 void ShowSystemError(const std::string& caption, const std::string& text) {
+    ShowSystemError(EventLoop::Main(), caption, text);
+}
+
+void ShowSystemError(EventLoop& loop, const std::string& caption, const std::string& text) {
+    // Once the game's window shows, the box is drawn inside it; before, the
+    // system's own box is all there is.
+    StopBox box(loop);
+    if (box.Run(caption, text)) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0)
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }

@@ -154,8 +154,20 @@ int Window::Scale() {
     return gScale;
 }
 
-bool Window::Create(const std::string& caption, int width, int height, const Window* over) {
-    if (mWindow || !EnsureVideo()) return mWindow != nullptr;
+bool Window::Create(const std::string& caption, int width, int height, Window* over) {
+    if (IsOpen()) return true;
+    mCaption = caption;
+    Window* host = over && over->mHost ? over->mHost : over;
+    if (host && host != this && host->mWindow && host->mVisible) {
+        // Drawn inside the shown window: nothing for a window manager to misplace.
+        mHost = host;
+        mLayerWidth = std::max(width, 1);
+        mLayerHeight = std::max(height, 1);
+        host->mLayers.push_back(this);
+        Invalidate();
+        return true;
+    }
+    if (!EnsureVideo()) return false;
     width *= gScale;
     height *= gScale;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -172,11 +184,46 @@ bool Window::Create(const std::string& caption, int width, int height, const Win
     return true;
 }
 
+Point Window::LayerOrigin() const {
+    if (!mHost) return {};
+    return {(mHost->ClientWidth() - mLayerWidth) / 2, (mHost->ClientHeight() - mLayerHeight) / 2};
+}
+
+Rect Window::LayerRect() const {
+    const Point o = LayerOrigin();
+    return {o.x, o.y, o.x + mLayerWidth, o.y + mLayerHeight};
+}
+
+const Window* Window::TopLayer() const {
+    for (auto it = mLayers.rbegin(); it != mLayers.rend(); ++it)
+        if ((*it)->mVisible) return *it;
+    return this;
+}
+
+bool Window::HasMouseFocus() const {
+    const Window* top = mHost ? mHost : this;
+    return top->mWindow && SDL_GetMouseFocus() == top->mWindow;
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     if (mWindow && icon.Surface()) SDL_SetWindowIcon(mWindow, icon.Surface());
 }
 
 void Window::Destroy() {
+    for (Window* layer : mLayers) {
+        layer->mHost = nullptr;
+        layer->mVisible = false;
+    }
+    mLayers.clear();
+    if (mHost) {
+        if (mFocus) SDL_StopTextInput();
+        mHost->Invalidate(LayerRect());
+        std::erase(mHost->mLayers, this);
+        if (mHost->HasMouseFocus()) mHost->ApplyCursor();
+        mHost = nullptr;
+        mVisible = false;
+        return;
+    }
     if (!mWindow) return;
     if (mFocus) SDL_StopTextInput();
     SDL_DestroyWindow(mWindow);
@@ -188,6 +235,11 @@ void Window::Destroy() {
 void Window::Show() {
     mVisible = true;
     Invalidate();
+    if (mHost) {
+        if (mFocus && mFocus->Visible()) SDL_StartTextInput();
+        if (HasMouseFocus()) mHost->ApplyCursor();
+        return;
+    }
     if (!mWindow) return;
     SDL_ShowWindow(mWindow);
     SDL_RaiseWindow(mWindow);
@@ -195,6 +247,13 @@ void Window::Show() {
 }
 
 void Window::Hide() {
+    if (mHost) {
+        mVisible = false;
+        if (mFocus) SDL_StopTextInput();
+        mHost->Invalidate(LayerRect());
+        if (HasMouseFocus()) mHost->ApplyCursor();
+        return;
+    }
     mVisible = false;
     if (!mWindow) return;
     if (mFocus) SDL_StopTextInput();
@@ -222,6 +281,13 @@ bool Window::Minimized() const {
 }
 
 void Window::SetBounds(int left, int top, int width, int height) {
+    if (mHost) {
+        mHost->Invalidate(LayerRect());
+        mLayerWidth = std::max(width / gScale, 1);
+        mLayerHeight = std::max(height / gScale, 1);
+        Invalidate();
+        return;
+    }
     if (!mWindow) return;
     SDL_SetWindowSize(mWindow, std::max(width, 1), std::max(height, 1));
     SDL_SetWindowPosition(mWindow, left, top);
@@ -229,6 +295,12 @@ void Window::SetBounds(int left, int top, int width, int height) {
 }
 
 Rect Window::Bounds() const {
+    if (mHost) {
+        const Rect h = mHost->Bounds();
+        const Point o = LayerOrigin();
+        const int left = h.left + o.x * gScale, top = h.top + o.y * gScale;
+        return {left, top, left + mLayerWidth * gScale, top + mLayerHeight * gScale};
+    }
     if (!mWindow) return {};
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(mWindow, &x, &y);
@@ -273,7 +345,8 @@ Point Window::PointerScreenPos() {
 
 Point Window::ScreenSize() const {
     if (!EnsureVideo()) return {};
-    const int display = mWindow ? std::max(SDL_GetWindowDisplayIndex(mWindow), 0) : 0;
+    SDL_Window* shown = mHost ? mHost->mWindow : mWindow;
+    const int display = shown ? std::max(SDL_GetWindowDisplayIndex(shown), 0) : 0;
     SDL_Rect r{0, 0, 0, 0};
     if (SDL_GetDisplayBounds(display, &r) != 0) return {};
     return {r.w, r.h};
@@ -281,10 +354,16 @@ Point Window::ScreenSize() const {
 
 void Window::Invalidate() {
     mDirty = {0, 0, 1 << 20, 1 << 20};
+    // The host paints its layers, so it must paint too.
+    if (mHost && mVisible) mHost->Invalidate(LayerRect());
 }
 
 void Window::Invalidate(const Rect& r) {
     mDirty = Union(mDirty, r);
+    if (mHost && mVisible) {
+        const Point o = LayerOrigin();
+        mHost->Invalidate(Rect{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y});
+    }
 }
 
 void Window::Update() {
@@ -293,8 +372,14 @@ void Window::Update() {
 
 void Window::Paint() {
     if (!mVisible) return;
+    // The layers' pictures first: repainting one marks its place here.
+    for (Window* layer : mLayers)
+        if (layer->mVisible && layer->NeedsPaint()) layer->Paint();
     int w = 0, h = 0;
-    if (mWindow) {
+    if (mHost) {
+        w = mLayerWidth;
+        h = mLayerHeight;
+    } else if (mWindow) {
         SDL_GetWindowSize(mWindow, &w, &h);
         w /= gScale;
         h /= gScale;
@@ -311,7 +396,26 @@ void Window::Paint() {
     OnPaint(canvas);
     for (EditBox* box : mEditBoxes)
         if (box->Visible()) box->Paint(canvas);
-    if (mWindow) Present(dirty, w, h);
+    for (Window* layer : mLayers)
+        if (layer->mVisible) {
+            const Rect to = layer->LayerRect();
+            canvas.CopyRect(to, layer->mBackBuffer, Rect{0, 0, to.Width(), to.Height()});
+        }
+    if (!mWindow) return;
+    Present(dirty, w, h);
+    // Told only once the picture shows them.
+    std::string layers;
+    for (const Window* layer : mLayers)
+        if (layer->mVisible) {
+            const Rect r = layer->LayerRect();
+            layers += std::to_string(r.left * gScale) + " " + std::to_string(r.top * gScale) + " " +
+                      std::to_string(r.Width() * gScale) + " " +
+                      std::to_string(r.Height() * gScale) + " " + layer->mCaption + "\n";
+        }
+    if (layers != mPublishedLayers) {
+        mPublishedLayers = layers;
+        PublishLayers(mWindow, layers);
+    }
 }
 
 // Shows the logical rectangle dirty of the back buffer (w x h) on the window.
@@ -354,11 +458,16 @@ void Window::Present(const Rect& dirty, int w, int h) {
 
 void Window::SetCursorEntry(int entry) {
     mCursorEntry = entry;
-    if (mWindow && SDL_GetMouseFocus() == mWindow) ApplyCursor();
+    if (!HasMouseFocus()) return;
+    if (mHost)
+        mHost->ApplyCursor();
+    else
+        ApplyCursor();
 }
 
 void Window::ApplyCursor() const {
-    SDL_Cursor* c = ScreenCursors().Get(mCursorEntry);
+    // The pointer over a window shows what its topmost layer asks for.
+    SDL_Cursor* c = ScreenCursors().Get(TopLayer()->mCursorEntry);
     SDL_SetCursor(c ? c : SDL_GetDefaultCursor());
 }
 
@@ -380,7 +489,9 @@ void Window::Focus(EditBox* box) {
     if (box && mVisible) {
         SDL_StartTextInput();
         const Rect& b = box->Bounds();
-        SDL_Rect r{b.left * gScale, b.top * gScale, b.Width() * gScale, b.Height() * gScale};
+        const Point o = LayerOrigin();
+        SDL_Rect r{(b.left + o.x) * gScale, (b.top + o.y) * gScale, b.Width() * gScale,
+                   b.Height() * gScale};
         SDL_SetTextInputRect(&r);
     } else if (!box) {
         SDL_StopTextInput();

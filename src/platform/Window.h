@@ -60,13 +60,23 @@ public:
     static int Scale();
 
     // Opens the window with the given logical client size (times Scale() on
-    // the screen), centred on the screen (or over `over`), hidden until Show().
-    // False when no window can be made.
-    bool Create(const std::string& caption, int width, int height, const Window* over = nullptr);
+    // the screen), hidden until Show(). Over a shown window (`over`, or the
+    // window it is a layer of) it becomes a layer of that window: drawn inside
+    // its picture, centred on it, with no system window of its own, so the
+    // window manager can never stack it under its owner. Otherwise it is a
+    // top-level window centred on the screen. False when no window can be made.
+    bool Create(const std::string& caption, int width, int height, Window* over = nullptr);
     // The picture the window manager and the task bar show for the window; ignored
     // before Create or for an empty bitmap. The window keeps its own copy.
     void SetIcon(const Bitmap& icon);
-    bool IsOpen() const { return mWindow != nullptr; }
+    bool IsOpen() const { return mWindow != nullptr || mHost != nullptr; }
+    // The top-level window this one is drawn inside; null for a window of its own.
+    Window* Host() const { return mHost; }
+    bool IsLayer() const { return mHost != nullptr; }
+    // This layer's top-left corner in its host's logical picture: centred.
+    Point LayerOrigin() const;
+    // The layers drawn over this window, bottom first.
+    const std::vector<Window*>& Layers() const { return mLayers; }
     void Show();
     void Hide();
     bool Visible() const { return mVisible; }
@@ -78,7 +88,8 @@ public:
 
     void Minimize();
     bool Minimized() const;
-    // Position and size in screen pixels (borderless: client = window).
+    // Position and size in screen pixels (borderless: client = window). A
+    // layer takes only the size: it stays centred on its host.
     void SetBounds(int left, int top, int width, int height);
     Rect Bounds() const;
     // The logical size the window composes: its screen size divided by Scale().
@@ -145,6 +156,11 @@ private:
     void Present(const Rect& dirty, int width, int height);
     void Destroy();
     void ApplyCursor() const;
+    // The topmost shown layer, or this window when none is shown.
+    const Window* TopLayer() const;
+    bool HasMouseFocus() const;
+    // This layer's place in its host's logical picture.
+    Rect LayerRect() const;
     EditBox* EditBoxAt(int x, int y) const;
     void Focus(EditBox* box);
 
@@ -158,4 +174,12 @@ private:
     Bitmap mBackBuffer;
     std::vector<EditBox*> mEditBoxes;
     EditBox* mFocus = nullptr;
+    // A layer: its host and its logical size.
+    Window* mHost = nullptr;
+    int mLayerWidth = 0;
+    int mLayerHeight = 0;
+    std::vector<Window*> mLayers;
+    std::string mCaption;
+    // What the window last published about its layers (platform/Video.h).
+    std::string mPublishedLayers;
 };

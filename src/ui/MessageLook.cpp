@@ -47,11 +47,17 @@ void DrawDialogButton(Canvas& canvas, const Rect& cell, const Rect& dest) {
 }
 
 void OpenDialogWindow(Window& dialog, const std::string& caption, int width, int height) {
-    const Window* main = dialog.Loop().MainWindow();
+    Window* main = dialog.Loop().MainWindow();
     if (main == &dialog) main = nullptr;
-    // Placed over the main window when it is made: a window manager places a new
-    // window by its first position and may ignore a move before it is shown.
+    // Over the shown main window the dialog is a layer of its picture; before
+    // it is shown, a window of its own placed over it when it is made (a window
+    // manager places a new window by its first position).
     if (!dialog.IsOpen() && !dialog.Create(caption, width, height, main)) return;
+    const int w = width * Window::Scale(), h = height * Window::Scale();
+    if (dialog.IsLayer()) {
+        dialog.SetBounds(0, 0, w, h); // a layer stays centred
+        return;
+    }
     Rect area;
     if (main && main->IsOpen()) {
         area = main->Bounds();
@@ -60,6 +66,5 @@ void OpenDialogWindow(Window& dialog, const std::string& caption, int width, int
         area = {0, 0, screen.x, screen.y};
     }
     // Centred with its size on the screen, which the scale multiplies.
-    const int w = width * Window::Scale(), h = height * Window::Scale();
     dialog.SetBounds(area.left + (area.Width() - w) / 2, area.top + (area.Height() - h) / 2, w, h);
 }

@@ -22,6 +22,7 @@ void PaintDialogFrame(Canvas& canvas, int w, int h);
 void PaintDialogTitle(Canvas& canvas, const std::string& caption, int w);
 // A cell of ScreenButtons at dest; nothing while the strip is not loaded.
 void DrawDialogButton(Canvas& canvas, const Rect& cell, const Rect& dest);
-// Makes the dialog's system window when it has none yet, placed over the main
-// window (or the screen), and centres it there at its size times the scale.
+// Opens the dialog at its logical size: a layer centred inside the main window
+// when that is shown, else a window of its own centred over the main window
+// (or the screen).
 void OpenDialogWindow(Window& dialog, const std::string& caption, int width, int height);

@@ -232,3 +232,113 @@ TEST_F(WindowTest, KeyPreviewComesBeforeTheEditBox) {
     box.SetText("ab\xC3\xA9z"); // never half a character
     EXPECT_EQ(box.Text(), "ab");
 }
+
+namespace {
+
+// A layer that paints itself in one colour.
+struct Plain : Recorder {
+    using Recorder::Recorder;
+    Color color = RGB(10, 20, 30);
+    void OnPaint(Canvas& c) override {
+        c.SetBrushStyle(bsSolid);
+        c.SetBrushColor(color);
+        c.FillRect({0, 0, c.Target().Width(), c.Target().Height()});
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTest, ADialogOverAShownWindowIsALayerOfItsPictureAndTakesItsInput) {
+    FakeLoop f;
+    Recorder owner(f.loop);
+    Plain dialog(f.loop);
+    ASSERT_TRUE(owner.Create("Quelbrin", 200, 100));
+    owner.Show();
+    owner.Update();
+    ASSERT_TRUE(dialog.Create("Message", 50, 40, &owner));
+    ASSERT_TRUE(dialog.IsLayer());
+    EXPECT_EQ(dialog.Handle(), nullptr) << "no system window of its own";
+    EXPECT_EQ(dialog.LayerOrigin(), (Point{75, 30}));
+    EXPECT_EQ(dialog.Bounds().left - owner.Bounds().left, 75);
+    EXPECT_EQ(dialog.ClientWidth(), 50);
+
+    // Every event arrives at the owner's system window, as SDL delivers them.
+    f.queue = {Mouse(SDL_MOUSEBUTTONDOWN, owner, 10, 10), // beside the dialog
+               Mouse(SDL_MOUSEMOTION, owner, 80, 35), Mouse(SDL_MOUSEBUTTONDOWN, owner, 80, 35),
+               Key(owner, SDLK_a), WindowEvent(owner, SDL_WINDOWEVENT_CLOSE)};
+    bool checkedPicture = false;
+    Timer t(f.loop);
+    t.SetInterval(10);
+    t.OnTimer = [&] {
+        if (!f.queue.empty()) return;
+        // While it is open the owner's picture holds the dialog at its place.
+        const Bitmap& b = owner.BackBuffer();
+        EXPECT_EQ(b.PixelColor(75, 30), RGB(10, 20, 30));
+        EXPECT_EQ(b.PixelColor(124, 69), RGB(10, 20, 30));
+        EXPECT_EQ(b.PixelColor(74, 30), RGB(208, 168, 97));
+        EXPECT_EQ(b.PixelColor(125, 70), RGB(208, 168, 97));
+        checkedPicture = true;
+        dialog.SetModalResult(mrOk);
+    };
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_TRUE(checkedPicture);
+    EXPECT_TRUE(owner.log.empty()) << "the owner's hot areas are dead while the dialog is open";
+    const std::vector<std::string> want = {"down 0 8 -65,-20", "move 8 5,5", "down 0 8 5,5",
+                                           "key 97 0"};
+    EXPECT_EQ(dialog.log, want);
+    EXPECT_TRUE(owner.IsOpen());
+
+    // Closed: the owner paints without it and takes its input again.
+    dialog.Close();
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_TRUE(owner.Layers().empty());
+    f.loop.PaintInvalid();
+    EXPECT_EQ(owner.BackBuffer().PixelColor(80, 35), RGB(208, 168, 97));
+    f.loop.Dispatch(Mouse(SDL_MOUSEBUTTONDOWN, owner, 80, 35));
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"down 0 8 80,35"}));
+}
+
+TEST_F(WindowTest, ALayerFollowsItsHostsSizeAndScaleAndRepaintsOnlyWhenMarked) {
+    FakeLoop f;
+    Recorder owner(f.loop);
+    Plain dialog(f.loop);
+    ASSERT_TRUE(owner.Create("Quelbrin", 200, 100));
+    owner.Show();
+    ASSERT_TRUE(dialog.Create("Message", 50, 40, &owner));
+    dialog.Show();
+    f.loop.PaintInvalid();
+    EXPECT_EQ(owner.BackBuffer().PixelColor(100, 50), RGB(10, 20, 30));
+    const int paints = dialog.paints;
+    owner.Invalidate();
+    f.loop.PaintInvalid();
+    EXPECT_EQ(dialog.paints, paints) << "the owner reuses the dialog's picture";
+    EXPECT_EQ(owner.BackBuffer().PixelColor(100, 50), RGB(10, 20, 30));
+
+    // A change of the dialog alone reaches the screen through its owner.
+    dialog.color = RGB(200, 0, 0);
+    dialog.Invalidate();
+    EXPECT_TRUE(owner.NeedsPaint());
+    f.loop.PaintInvalid();
+    EXPECT_EQ(owner.BackBuffer().PixelColor(100, 50), RGB(200, 0, 0));
+
+    // Twice the size: still centred, in the owner's logical picture.
+    owner.SetBounds(0, 0, 400, 300);
+    EXPECT_EQ(dialog.LayerOrigin(), (Point{175, 130}));
+    dialog.SetBounds(0, 0, 100, 20);
+    EXPECT_EQ(dialog.ClientWidth(), 100);
+    EXPECT_EQ(dialog.LayerOrigin(), (Point{150, 140}));
+    f.loop.PaintInvalid();
+    EXPECT_EQ(owner.BackBuffer().PixelColor(150, 140), RGB(200, 0, 0));
+    EXPECT_EQ(owner.BackBuffer().PixelColor(149, 140), RGB(208, 168, 97));
+    dialog.Hide();
+    f.loop.PaintInvalid();
+    EXPECT_EQ(owner.BackBuffer().PixelColor(150, 140), RGB(208, 168, 97));
+
+    // A window that is not shown yet cannot hold a layer: the dialog gets its own.
+    Recorder hidden(f.loop);
+    Plain other(f.loop);
+    ASSERT_TRUE(hidden.Create("Quelbrin", 100, 100));
+    ASSERT_TRUE(other.Create("Message", 20, 20, &hidden));
+    EXPECT_FALSE(other.IsLayer());
+    EXPECT_NE(other.Handle(), nullptr);
+}

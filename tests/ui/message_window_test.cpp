@@ -415,4 +415,53 @@ TEST_F(MessageWindowTest, TheProgramWideMessageRunsOnTheMainLoopAndIsGoneAfterwa
     EXPECT_EQ(formMessage, nullptr);
 }
 
+// Over the shown main window the message is part of its picture: a press beside
+// it reaches nothing, and only its own buttons and keys close it.
+TEST_F(MessageWindowTest, OverTheShownMainWindowItIsDrawnInsideItAndAPressBesideItDoesNothing) {
+    PlainBackground();
+    Window main(f.loop);
+    ASSERT_TRUE(main.Create("Quelbrin", 780, 560));
+    main.Show();
+    main.Update();
+    f.loop.SetMainWindow(&main);
+    const Bitmap& screen = main.BackBuffer();
+    const Color mainColor = screen.PixelColor(400, 300);
+
+    for (const SDL_Keycode key : {SDLK_UNKNOWN, SDLK_RETURN}) {
+        TformMessage w(f.loop);
+        const Point o{(780 - 300) / 2, (560 - 130) / 2};
+        // Beside it, on its body, and with the right button on its OK.
+        f.queue = {PressEvent(main, 10, 10), PressEvent(main, o.x + 150, o.y + 60),
+                   PressEvent(main, o.x + 150, o.y + 110, SDL_BUTTON_RIGHT)};
+        int turns = 0;
+        Timer t(f.loop);
+        t.SetInterval(10);
+        t.OnTimer = [&] {
+            if (!f.queue.empty() || ++turns < 2) return;
+            ASSERT_TRUE(w.IsLayer());
+            EXPECT_EQ(w.LayerOrigin(), o);
+            ASSERT_EQ(w.ModalResult(), mrNone) << "closed by a press that missed its buttons";
+            // The screen is the main picture with the message's own at its place.
+            const Bitmap& own = w.BackBuffer();
+            int differing = 0;
+            for (int y = 0; y < own.Height(); ++y)
+                for (int x = 0; x < own.Width(); ++x)
+                    differing += screen.Pixel(o.x + x, o.y + y) != own.Pixel(x, y);
+            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(screen.PixelColor(o.x - 1, o.y), mainColor);
+            EXPECT_EQ(screen.PixelColor(o.x + 300, o.y + 129), mainColor);
+            if (key == SDLK_RETURN)
+                f.queue = {KeyEvent(main, SDLK_RETURN)};
+            else
+                f.queue = {PressEvent(main, o.x + 150, o.y + 110)};
+        };
+        EXPECT_EQ(w.ShowMessageText("The bank has taken Joe's Bar.", "Quelbrin"), mrOk);
+        EXPECT_GE(turns, 2);
+    }
+    EXPECT_TRUE(main.Layers().empty());
+    f.loop.PaintInvalid();
+    EXPECT_EQ(screen.PixelColor(400, 300), mainColor) << "the message is gone from the picture";
+    f.loop.SetMainWindow(nullptr);
+}
+
 } // namespace
