@@ -1,8 +1,13 @@
 #include "persist/Autosave.h"
 
+#include "model/GameHost.h"
 #include "persist/DataFolder.h"
+#include "persist/SaveGame.h"
+#include "persist/Settings.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 std::string SaveFolder() {
@@ -27,4 +32,42 @@ void DeleteAutosave() {
 bool AutosaveExists() {
     std::error_code ec;
     return std::filesystem::is_regular_file(AutosavePath(), ec);
+}
+
+int AutosaveSecondsSetting() {
+    const std::optional<std::int32_t> v = Settings().ReadInt("AutosaveSeconds");
+    if (!v || *v < 0) return DefaultAutosaveSeconds;
+    return *v;
+}
+
+namespace {
+
+// Puts the host back however the save ends.
+struct HostRestore {
+    GameHost Saved;
+    ~HostRestore() { SetGameHost(std::move(Saved)); }
+};
+
+} // namespace
+
+bool SaveGameQuietly(const std::string& path, std::string& error) {
+    error.clear();
+    HostRestore restore{Host()};
+    GameHost quiet = restore.Saved;
+    quiet.SystemError = [&error](const std::string& text, const std::string&) { error = text; };
+    SetGameHost(quiet);
+    return SaveGame(path);
+}
+
+void AutosaveSchedule::Note(std::uint64_t nowMs, bool running) {
+    // A loop that stalled (a suspended process, a slow disk) is not time played:
+    // one timer step counts for at most a second.
+    constexpr std::uint64_t MaxStepMs = 1000;
+    if (mHasLast && running && nowMs > mLastMs) mRunMs += std::min(nowMs - mLastMs, MaxStepMs);
+    mLastMs = nowMs;
+    mHasLast = true;
+}
+
+bool AutosaveSchedule::Due() const {
+    return mSeconds > 0 && mRunMs >= static_cast<std::uint64_t>(mSeconds) * 1000;
 }

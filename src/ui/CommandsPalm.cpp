@@ -71,7 +71,7 @@ bool TformMain::PalmGameCommand(uint8_t area) {
         ContinueCommand();
         return true;
     case phMenuNewGame:
-        palm.SetMode(pmNewGame);
+        if (MayLeaveGame()) palm.SetMode(pmNewGame);
         return true;
     case phMenuLoadGame:
         LoadGameCommand();
@@ -90,6 +90,7 @@ bool TformMain::PalmGameCommand(uint8_t area) {
         GameState.Difficulty = static_cast<uint8_t>(area - phDifficulty0);
         NewGame();
         mSession.StartNew(GameState.Difficulty, static_cast<int32_t>(GameState.StartTime));
+        MarkKept();
         ShowDefaultPage();
         return true;
     default:
@@ -100,37 +101,40 @@ bool TformMain::PalmGameCommand(uint8_t area) {
 namespace {
 
 // Loads a game and, when it loaded, begins a session recording with its bytes.
-void LoadRecorded(SessionFile& session, const std::string& path) {
+bool LoadRecorded(SessionFile& session, const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << f.rdbuf();
-    if (!LoadGame(path)) return;
+    if (!LoadGame(path)) return false;
     session.Prepare();
     session.StartLoaded(bytes.str());
+    return true;
 }
 
 } // namespace
 
 void TformMain::ContinueCommand() {
-    LoadRecorded(mSession, AutosavePath());
+    if (LoadRecorded(mSession, AutosavePath())) MarkKept();
     ShowDefaultPage();
 }
 
 void TformMain::LoadGameCommand() {
+    if (!MayLeaveGame()) return;
     const std::optional<std::string> path = mPrompts->ChooseLoadFile(SaveFolder());
     if (!path) return;
     // A failed load leaves the running game as it was; redrawing it is harmless.
-    LoadRecorded(mSession, *path);
+    if (LoadRecorded(mSession, *path)) MarkKept();
     mPalm->UpdateInternalScreen();
     mRuler->UpdateStrip();
 }
 
 void TformMain::SaveGameCommand() {
     const std::optional<std::string> path = mPrompts->ChooseSaveFile(SaveFolder());
-    if (path) SaveGame(*path);
+    if (path && SaveGame(*path)) MarkKept();
 }
 
 void TformMain::Apply(const ActionResult& r) {
+    if (r.Changed) mChangedSinceKept = true;
     switch (r.Prompt) {
     case PromptKind::Message:
         mPrompts->Message(r.Text, r.Caption);

@@ -87,6 +87,7 @@ TformMain::TformMain(EventLoop& loop, std::unique_ptr<CommandPrompts> prompts)
 
     SoundSettings sound = ReadSoundSettings();
     IsFullScreen = ReadSettingInt("MIsFullScreen") != 0;
+    mAutosave = AutosaveSchedule(AutosaveSecondsSetting());
     WriteInstallPath(ProgramFolder());
 
     mDraggingWindow = mDraggingThumb = mRepeatClick = false;
@@ -121,6 +122,7 @@ TformMain::TformMain(EventLoop& loop, std::unique_ptr<CommandPrompts> prompts)
 
     ApplyScreenMode();
     ShowDefaultPage();
+    MarkKept();
 }
 
 TformMain::~TformMain() {
@@ -293,8 +295,14 @@ void TformMain::ShowRulerItem(int32_t index) {
     } else {
         GameState.SelectedCharacter = index;
         GameState.SelectedGroup = -1;
-        // Seeing a character changes the saved game, so it is a request.
-        if (index != -1) Perform(RequestOnSelections(RequestKind::ViewCharacter));
+        // Seeing a character changes the saved game, so it is a request. Only a
+        // character not seen before makes the game differ from its save.
+        if (index != -1) {
+            const bool unseen = index >= 0 && index < GameState.CharacterCount() &&
+                                GameState.Characters[index]->Viewed == 0;
+            if (Perform(RequestOnSelections(RequestKind::ViewCharacter)).Changed && unseen)
+                mChangedSinceKept = true;
+        }
         mPalm->SetMode(pmCharacterInfo);
     }
     mRuler->UpdateStrip();

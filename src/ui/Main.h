@@ -3,6 +3,7 @@
 // drives the game clock.
 #pragma once
 
+#include "persist/Autosave.h"
 #include "persist/SessionFile.h"
 #include "platform/Bitmap.h"
 #include "platform/Timer.h"
@@ -87,7 +88,12 @@ public:
     bool FormKeyDown(int key, ShiftState shift);
     bool FormCloseQuery();
     void tmrRepeatMouseDownTimer();
+    // The clock's timer: runs the game clock and, right after an hour tick, writes
+    // the autosave once the clock has run for the set interval since the last one.
     void tmrClockTimer();
+    // A game in progress that owns a property and has changed (an hour passed, or a
+    // command changed it) since it was started, loaded or saved under a name.
+    bool UnsavedPlay() const;
 
     CommandPrompts& Prompts() { return *mPrompts; }
     // Sees every sound the window asks for, by name (tests listen here).
@@ -135,6 +141,11 @@ private:
     // The speed buttons' and the clock keys' one way to set the clock.
     void SetClockSpeed(int speed);
     void DragWindowToPointer();
+    // True when nothing would be lost, or the player answers Yes to leaving it.
+    bool MayLeaveGame();
+    // The running game as it now is counts as kept (a start, a load, a named save).
+    void MarkKept();
+    void Autosave();
     void LoadGameCommand();
     void SaveGameCommand();
     void ContinueCommand();
@@ -146,6 +157,13 @@ private:
     GameClock mClock;
     // The running session's recording, for a bug report to carry.
     SessionFile mSession;
+    AutosaveSchedule mAutosave;
+    // Only the first of a run of failed autosaves goes to the debug log.
+    bool mAutosaveFailing = false;
+    // The game time when the game was last kept, and whether a command has changed
+    // it since.
+    double mKeptTime = 0;
+    bool mChangedSinceKept = false;
     // The area and panel hot area a repetition started on.
     uint8_t mRepeatArea = maNone;
     uint8_t mRepeatHot = 0;

@@ -238,7 +238,14 @@ bool TformMain::FormCloseQuery() {
 }
 
 void TformMain::tmrClockTimer() {
+    // A command or a message window holds the clock; that time is not play.
+    mAutosave.Note(Loop().Now(), !InTick && GameState.ClockSpeed > 0);
     const double before = GameState.GameTime;
     mClock.OnTimer();
-    if (GameState.GameTime != before) Invalidate();
+    if (GameState.GameTime == before) return;
+    Invalidate();
+    // Right after the hour, with no command running and no window open.
+    if (mAutosave.Due() && !Loop().ModalWindow() && GameState.GameInProgress &&
+        GameState.PropertyCount() > 0)
+        Autosave();
 }

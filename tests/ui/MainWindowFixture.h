@@ -7,6 +7,7 @@
 #include "model/Game.h"
 #include "persist/Settings.h"
 #include "platform/EventLoop.h"
+#include "platform/FakeLoop.h"
 #include "support/TestEnv.h"
 #include "ui/Main.h"
 #include "ui/Palmscreen.h"
@@ -147,7 +148,9 @@ protected:
     }
 
     TempProgramFolder folder;
-    EventLoop loop;
+    // The loop's clock is the test's: fakeLoop.now moves only when a test moves it.
+    FakeLoop fakeLoop;
+    EventLoop& loop = fakeLoop.loop;
     std::vector<PromptCall> calls;
     std::vector<PromptCall> startupCalls;
     std::deque<int> answers;
