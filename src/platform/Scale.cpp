@@ -39,3 +39,23 @@ int EffectiveScale(int setting, int automatic) {
     if (setting >= 1 && setting <= MaxScale) return setting;
     return std::clamp(automatic, 1, MaxScale);
 }
+
+int LargestFittingScale(Point usable, Point logical) {
+    if (usable.x <= 0 || usable.y <= 0) return MaxScale;
+    int n = 1;
+    for (int k = 2; k <= MaxScale; ++k)
+        if (logical.x * k <= usable.x && logical.y * k <= usable.y) n = k;
+    return n;
+}
+
+int WindowedScaleFor(int setting, Point desktop, Point usable, Point logical) {
+    return std::min(EffectiveScale(setting, AutomaticScale(desktop, logical)),
+                    LargestFittingScale(usable, logical));
+}
+
+int SteppedScaleSetting(int setting, int step, Point desktop, Point usable, Point logical) {
+    if (step == 0) return 0;
+    const int before = WindowedScaleFor(setting, desktop, usable, logical);
+    const int after = std::clamp(before + step, 1, LargestFittingScale(usable, logical));
+    return after == before ? setting : after;
+}

@@ -9,6 +9,7 @@
 #include "persist/DebugLog.h"
 #include "persist/Settings.h"
 #include "platform/CursorTable.h"
+#include "platform/Desktop.h"
 #include "platform/EventLoop.h"
 #include "platform/Scale.h"
 #include "sim/Requests.h"
@@ -203,7 +204,8 @@ Point TformMain::GetOrigin() const {
 }
 
 int TformMain::WindowedScale() const {
-    return EffectiveScale(mScaleSetting, AutomaticScale(ScreenSize(), {MainWidth, MainHeight}));
+    return WindowedScaleFor(mScaleSetting, ScreenSize(), UsableScreenSize(this),
+                            {MainWidth, MainHeight});
 }
 
 void TformMain::ApplyScreenMode() {
@@ -221,7 +223,8 @@ void TformMain::ApplyScreenMode() {
 
 void TformMain::StepScale(int step) {
     const int before = WindowedScale();
-    mScaleSetting = step == 0 ? 0 : std::clamp(before + step, 1, MaxScale);
+    mScaleSetting = SteppedScaleSetting(mScaleSetting, step, ScreenSize(), UsableScreenSize(this),
+                                        {MainWidth, MainHeight});
     const int after = WindowedScale();
     if (IsFullScreen || after == before) return;
     // Around the same centre; the stored place is the window's top left.

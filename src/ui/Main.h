@@ -63,10 +63,11 @@ public:
 
     void ApplyScreenMode();
     // Ctrl+Plus (+1), Ctrl+Minus (-1) and Ctrl+0 (0: back to automatic) on the
-    // window's scale; the window keeps its centre.
+    // window's scale, never past the largest window that fits the desktop; the
+    // window keeps its centre.
     void StepScale(int step);
     // The scale of the window outside full screen: the stored choice, or the
-    // automatic one for this desktop.
+    // automatic one for this desktop, at most what fits its usable area.
     int WindowedScale() const;
     int ScaleSetting() const { return mScaleSetting; }
     Point GetOrigin() const;

@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 #include "platform/Canvas.h"
+#include "platform/Desktop.h"
 #include "platform/Scale.h"
 #include "ui/FileDialog.h"
 #include "ui/Message.h"
@@ -165,9 +166,12 @@ TEST_F(ScaledWindow, DialogsAreScaledAndCentredOverTheScaledMainWindow) {
 
 class ScaledMain : public MainWindowFixture {
 protected:
+    // The test display is smaller than twice the game; this desktop holds 3 times.
+    ScaledMain() { SetUsableScreenSizeOverride({3840, 2160}); }
     ~ScaledMain() override {
         window.reset();
         Window::SetScale(1);
+        SetUsableScreenSizeOverride({0, 0});
     }
 };
 
@@ -217,7 +221,8 @@ TEST_F(ScaledMain, CtrlPlusMinusAndZeroStepTheScaleAroundTheCentreAndItIsStored)
     EXPECT_TRUE(window->FormKeyDown('+', ssCtrl | ssShift));
     EXPECT_TRUE(window->FormKeyDown(vkKpPlus, ssCtrl));
     EXPECT_TRUE(window->FormKeyDown('+', ssCtrl));
-    EXPECT_EQ(window->ScaleSetting(), 4) << "never above 4";
+    EXPECT_EQ(window->ScaleSetting(), 3) << "never above what the desktop holds";
+    EXPECT_EQ(window->Bounds().Height(), 1680);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(window->FormKeyDown('-', ssCtrl));
     EXPECT_EQ(window->ScaleSetting(), 1) << "never below 1";
@@ -235,6 +240,39 @@ TEST_F(ScaledMain, CtrlPlusMinusAndZeroStepTheScaleAroundTheCentreAndItIsStored)
     EXPECT_TRUE(window->FormKeyDown('=', ssCtrl));
     window.reset();
     EXPECT_EQ(ReadSettingInt("WindowScale"), 2);
+}
+
+TEST_F(ScaledMain, CtrlPlusStopsAtTheLargestWindowTheDesktopHolds) {
+    struct Case {
+        Point usable;
+        int stored;
+        int opens;
+        int afterPlus; // after Ctrl+Plus twice
+        int storedAtExit;
+    } cases[] = {
+        {{1600, 1200}, 0, 1, 2, 2},
+        {{1920, 1080}, 0, 1, 1, 0}, // 1560 x 1120 does not fit
+        {{1920, 1080}, 3, 1, 1, 3}, // the player's choice outlives a smaller desktop
+        {{1600, 1200}, 3, 2, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.usable.x << "x" << c.usable.y << " stored " << c.stored);
+        window.reset();
+        SetUsableScreenSizeOverride(c.usable);
+        WriteSettingInt("WindowScale", c.stored);
+        Open();
+        ASSERT_TRUE(window->Start());
+        EXPECT_EQ(Window::Scale(), c.opens);
+        EXPECT_EQ(window->Bounds().Width(), MainWidth * c.opens);
+        EXPECT_TRUE(window->FormKeyDown('=', ssCtrl));
+        EXPECT_TRUE(window->FormKeyDown('=', ssCtrl));
+        EXPECT_EQ(Window::Scale(), c.afterPlus);
+        EXPECT_EQ(window->Bounds().Width(), MainWidth * c.afterPlus);
+        EXPECT_EQ(window->Bounds().Height(), MainHeight * c.afterPlus);
+        window.reset();
+        EXPECT_EQ(ReadSettingInt("WindowScale"), c.storedAtExit);
+    }
 }
 
 } // namespace
