@@ -130,6 +130,8 @@ TformMain::~TformMain() {
     WriteSoundSettings(mSounds ? mSounds->Settings() : SoundSettings{});
     WriteSettingInt("MIsFullScreen", IsFullScreen ? 1 : 0);
     WriteSettingInt("WindowScale", mScaleSetting);
+    // Written back so the player finds the line to change in the settings file.
+    WriteSettingInt("AutosaveSeconds", mAutosave.Seconds());
 
     SetGameHost({});
     Plan = nullptr;

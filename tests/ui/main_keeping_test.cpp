@@ -5,6 +5,7 @@
 #include "persist/DebugLog.h"
 #include "persist/SaveFormat.h"
 #include "persist/SaveGame.h"
+#include "persist/Settings.h"
 
 #include <cmath>
 #include <filesystem>
@@ -137,6 +138,9 @@ TEST_F(Keeping, TheIntervalComesFromTheSettingsRead) {
             // Counting starts at the first timer step; then the next hour.
             EXPECT_LE(ms, c.seconds * 1000 + 750);
         }
+        // The interval in use is written back, so the player finds its line.
+        window.reset();
+        EXPECT_EQ(ReadSettingInt("AutosaveSeconds"), c.seconds);
     }
 }
 
