@@ -3,7 +3,8 @@
 # (the folder under the build that keeps the screenshots of a failed run):
 #   . "$(dirname "$0")/game_on_display.bash" "$@"
 # It gives the test a display of its own, a work folder holding the player's home
-# and a copy of the program folder ($game), and the helpers below.
+# and a copy of the program folder ($game), the helpers below and those of
+# game_windows.bash (the layers: dialogs drawn inside the main window).
 build=$1
 # A display of its own: clicks must not land on the windows of tests beside it.
 if [ -z "${QLB_OWN_DISPLAY:-}" ]; then
@@ -11,6 +12,7 @@ if [ -z "${QLB_OWN_DISPLAY:-}" ]; then
 fi
 [ -x "$build/quelbrin" ] || { echo "no quelbrin in $build"; exit 1; }
 [ -f "$build/Images/bg.bmp" ] || { echo "no content in $build"; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/random-player/game_windows.bash"
 
 work="$(mktemp -d)"
 pids=()
@@ -52,7 +54,7 @@ xdo() {
   cat "$work/xdo.err" >&2
   fail "xdotool $*"
 }
-find_window() { # NAME: the visible window of that title, in $found
+find_window() { # NAME: the visible X window of that title, in $found
   found=""
   for _ in $(seq 100); do
     found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
@@ -61,13 +63,16 @@ find_window() { # NAME: the visible window of that title, in $found
   done
   fail "no window $1"
 }
+find_layer() { # TITLE: the game's shown layer of that title, "x y w h title" in $found
+  found=$(poll_layer "^$1\$" 10) || fail "no layer $1 (layers: $(layers | tr '\n' ';'))"
+}
 # The game started from the work folder; its pid in $gamepid, its window in $win.
 start_game() {
   (cd "$work" && exec "$game/quelbrin") >"$work/out" 2>&1 &
   gamepid=$!
   pids+=($gamepid)
   find_window Quelbrin
-  win=$found
+  win=$found MAIN=$found
   sleep 0.7
 }
 geometry() { # of window $1 (default the game's): left top width height

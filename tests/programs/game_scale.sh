@@ -29,13 +29,12 @@ window_shot menu2x
 
 echo "--- the about window is scaled and centred over the game"
 click 1242 316 0.8 # the menu's About at (621, 158)
-find_window Message
-read -r ax ay aw ah < <(geometry "$found")
+find_layer Message
+read -r ax ay aw ah _ <<<"$found"
 [ "$aw" = 960 ] && [ "$ah" = 562 ] || fail "about window is $aw x $ah"
-[ "$ax" = 800 ] && [ "$ay" = 439 ] || fail "about window at $ax,$ay, not centred"
+[ "$ax" = 300 ] && [ "$ay" = 278 ] || fail "about window at $ax,$ay of the game window, not centred"
 click 1154 798 0.8 # its OK at (577, 399) of the game window
-[ -z "$(xdotool search --onlyvisible --name '^Message$' 2>/dev/null || true)" ] ||
-  fail "the about window did not close"
+poll 10 layer_gone '^Message$' || fail "the about window did not close"
 click 1540 16 # the close icon at (770, 8)
 wait_exit
 [ "$(stored_scale)" = 00000000 ] || fail "stored scale $(stored_scale), not automatic"

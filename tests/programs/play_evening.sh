@@ -41,7 +41,8 @@ setup_program_folder "$build" "$work/game"
 game="$work/game"
 save="$game/save"
 
-# --- Probes. Coordinates are the main window's own (780 x 560, the palm screen at 524,56).
+# --- Probes. Coordinates are the main window's own (780 x 560, the palm screen at 524,56):
+# the screen is too small for the game's scale 2, so it runs at 1.
 PLAN_FLOOR=400x310+80+150
 STATUS_DATE=130x15+526+387
 STATUS_CASH=78x15+660+387
@@ -89,8 +90,11 @@ snap_probe() {
   LAST_SHOT="$work/probe-$probe_count.png"
   grab "$W" "$LAST_SHOT"
 }
-snap_window() { # window name
-  grab "$1" "$shots/$2.png"
+snap_window() { # layer name: the layer's rectangle of a screenshot of the main window
+  local x y w h _
+  read -r x y w h _ <<<"$1"
+  grab "$W" "$work/whole.png"
+  crop "$work/whole.png" "${w}x$h+$x+$y" "$shots/$2.png"
   LAST_SHOT="$shots/$2.png"
   echo "$LAST_SHOT"
 }
@@ -158,6 +162,12 @@ row_has_text() { # shot row
   awk -v m="$m" 'BEGIN { exit !(m > 0.3) }'
 }
 click() { xdotool mousemove --window "$W" "$1" "$2" click 1; sleep 0.15; }
+# A press at a layer's own point; the layers are drawn inside the main window.
+layer_click() { # layer x y
+  click $(layer_point "$1" "$2" "$3")
+}
+# Keys go to the topmost layer.
+keys() { xdotool windowfocus "$W" 2>/dev/null || true; xdotool "$@"; }
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
@@ -167,6 +177,7 @@ start_game() {
   "$game/quelbrin" >>"$work/game.out" 2>&1 &
   game_pid=$!
   W=$(wait_main_window "$game_pid") || fail "no game window"
+  MAIN=$W
   # Painted: the main menu's New Game button is where the menu draws it.
   poll 20 cell_shown menu_newgame palm 60 142 || fail "no main menu after start"
 }
@@ -195,6 +206,28 @@ check_save_size() { # file
 }
 
 menu() { click 708 428; poll 10 cell_shown menu_newgame palm 60 142 || fail "no main menu"; }
+# New Game and Load Game first ask before leaving a game that changed since it
+# was started, loaded or saved: Yes.
+answer_leave() {
+  local q
+  q=$(layer_matching '^Message$') || return 0
+  layer_click "$q" 112 110
+  poll 10 layer_gone '^Message$' || fail "the question before leaving the game stayed open"
+}
+difficulty_or_question() { layer_matching '^Message$' >/dev/null || cell_shown difficulty_normal palm 60 100; }
+new_game() { # New Game from the main menu, to the difficulty page
+  click 621 207
+  poll 10 difficulty_or_question || fail "no difficulty page"
+  answer_leave
+  poll 10 cell_shown difficulty_normal palm 60 100 || fail "no difficulty page"
+}
+load_dialog() { # Load Game from the main menu: its layer
+  local d
+  click 621 233
+  d=$(poll_layer '^(Load Game|Message)$' 10) || fail "no Load Game dialog"
+  case $d in *' Message') answer_leave ;; esac
+  poll_layer '^Load Game$' 10 || fail "no Load Game dialog"
+}
 
 # --- Start, New Game at Normal, the first building.
 start_game
@@ -205,8 +238,7 @@ menu_shot="$(last_shot)"
 # (the candidates are drawn at random).
 fitting=-1
 for attempt in 1 2 3 4 5 6; do
-  click 621 207
-  poll 10 cell_shown difficulty_normal palm 60 100 || fail "no difficulty page"
+  new_game
   click 621 166
   poll 10 cell_shown buy palm 140 28 || fail "no building catalogue after New Game"
   [ "$attempt" = 1 ] && snap 02-catalogue
@@ -294,13 +326,12 @@ done
 read -r rx ry <<<"$rename_at"
 before_rename="$(last_shot)"
 click $((rx + 30)) $((ry + 10))
-M=$(poll_window '^Message$' 10) || fail "no input window"
-xdotool windowfocus "$M" 2>/dev/null || true
-xdotool key --clearmodifiers End $(printf 'BackSpace %.0s' $(seq 40))
+M=$(poll_layer '^Message$' 10) || fail "no input window"
+keys key --clearmodifiers End $(printf 'BackSpace %.0s' $(seq 40))
 xdotool type --delay 20 "Lantern Hall"
 snap_window "$M" 10-rename-input >/dev/null
 xdotool key Return
-poll 10 window_gone "$M" || fail "the input window stayed open"
+poll 10 layer_gone '^Message$' || fail "the input window stayed open"
 click 538 70
 poll 10 cell_shown manage_tab palm 131 28 || fail "no report page after the rename"
 snap 11-renamed
@@ -309,13 +340,12 @@ region_differs "$bought_shot" "$PALM_TITLE" || fail "the report title did not ch
 # --- Save to a named file through the dialog.
 menu
 click 621 258
-D=$(poll_window '^Save Game$' 10) || fail "no Save Game dialog"
-xdotool windowfocus "$D" 2>/dev/null || true
-xdotool type --delay 20 "evening"
+D=$(poll_layer '^Save Game$' 10) || fail "no Save Game dialog"
+keys type --delay 20 "evening"
 snap_window "$D" 12-save-dialog >/dev/null
 xdotool key Return
 poll 10 test -f "$save/evening.sav" || fail "save/evening.sav was not written"
-poll 10 window_gone "$D" || fail "the save dialog stayed open"
+poll 10 layer_gone '^Save Game$' || fail "the save dialog stayed open"
 [ "$(check_save_size "$save/evening.sav")" = 1 ] || fail "evening.sav holds no building"
 grep -q "Lantern Hall" "$save/evening.sav" || fail "the new name is not in evening.sav"
 cp "$save/evening.sav" "$work/evening.copy"
@@ -329,16 +359,15 @@ saved_shot=$LAST_SHOT
 head -c 6000 /dev/zero | tr '\0' 'Q' >"$save/damaged.sav"
 touch -d '-1 minute' "$save/evening.sav"
 menu
-click 621 233
-D=$(poll_window '^Load Game$' 10) || fail "no Load Game dialog"
+D=$(load_dialog)
 snap_window "$D" 13-load-list >/dev/null
 row_has_text "$(last_shot)" 0 && row_has_text "$(last_shot)" 1 || fail "the list does not show both saves"
-xdotool mousemove --window "$D" 100 54 click 1 # damaged.sav, the newest
+layer_click "$D" 100 54 # damaged.sav, the newest
 sleep 0.3
-xdotool mousemove --window "$D" 140 276 click 1 # OK
-B=$(poll_system_box 15) || fail "no message for the damaged save"
-snap_window root 14-damaged-message >/dev/null
-dismiss_system_box "$B" || fail "the message box did not close"
+layer_click "$D" 140 276 # OK
+poll_system_box 15 >/dev/null || fail "no stop box for the damaged save"
+snap 14-damaged-message
+dismiss_system_box || fail "the stop box did not close"
 click 538 70
 poll 10 cell_shown manage_tab palm 131 28 || fail "no report page after the damaged load"
 poll 10 regions_same "$saved_shot" "$PLAN_FLOOR" || fail "the damaged load changed the floor plan"
@@ -348,8 +377,7 @@ rm "$save/damaged.sav"
 
 # --- Another new game: the ledger closes again.
 menu
-click 621 207
-poll 10 cell_shown difficulty_normal palm 60 100 || fail "no difficulty page"
+new_game
 click 621 166
 poll 10 cell_shown buy palm 140 28 || fail "no catalogue in the second new game"
 regions_same "$(last_shot)" "$catalogue_shot" "$PLAN_FLOOR" || fail "the second game shows a floor plan"
@@ -357,13 +385,12 @@ snap 15-second-game
 
 # --- Load the named file: the building, the worker and the name are back.
 menu
-click 621 233
-D=$(poll_window '^Load Game$' 10) || fail "no Load Game dialog"
+D=$(load_dialog)
 row_has_text "$(snap_window "$D" load-list)" 0 || fail "the list does not show evening.sav"
-xdotool mousemove --window "$D" 100 54 click 1
+layer_click "$D" 100 54
 sleep 0.3
-xdotool mousemove --window "$D" 140 276 click 1
-poll 10 window_gone "$D" || fail "the load dialog stayed open"
+layer_click "$D" 140 276
+poll 10 layer_gone '^Load Game$' || fail "the load dialog stayed open"
 # The load runs once the dialog is gone: let it finish before the next press (once, on a
 # loaded machine, the report page did not come).
 sleep 1
@@ -380,18 +407,16 @@ mv "$save" "$game/save.aside"
 echo "not a folder" >"$save"
 menu
 click 621 258
-D=$(poll_window '^Save Game$' 10) || fail "no Save Game dialog"
-xdotool windowfocus "$D" 2>/dev/null || true
-xdotool type --delay 20 "second"
+poll_layer '^Save Game$' 10 >/dev/null || fail "no Save Game dialog"
+keys type --delay 20 "second"
 xdotool key Return
-M=$(poll_window '^Message$' 10) || fail "no message when the save folder is a file"
-snap_window root 17-save-folder-is-file >/dev/null
-xdotool windowfocus "$M" 2>/dev/null || true
-xdotool key Return
-poll 10 window_gone "$M" || fail "the message stayed open"
-xdotool windowfocus "$D" 2>/dev/null || true
-xdotool key Escape
-poll 10 window_gone "$D" || fail "the save dialog stayed open after Escape"
+poll_layer '^Message$' 10 >/dev/null || fail "no message when the save folder is a file"
+snap 17-save-folder-is-file
+keys key Return
+poll 10 layer_gone '^Message$' || fail "the message stayed open"
+layer_matching '^Save Game$' >/dev/null || fail "the save dialog closed with the message"
+keys key Escape
+poll 10 layer_gone '^Save Game$' || fail "the save dialog stayed open after Escape"
 [ "$(cat "$save")" = "not a folder" ] || fail "the file named save was changed"
 cmp -s "$game/save.aside/evening.sav" "$work/evening.copy" || fail "evening.sav was changed"
 click 538 70

@@ -47,34 +47,55 @@ wait_main_window() {
   return 1
 }
 
-# poll_window PATTERN SECONDS: the newest visible game window with that title.
-poll_window() {
-  local w
-  for _ in $(seq $(($2 * 5))); do
-    w=$(game_windows "$1" | tail -n 1)
-    if [ -n "$w" ]; then echo "$w"; return 0; fi
-    sleep 0.2
-  done
-  return 1
+# The dialogs, message windows and the stop box are drawn inside the main window
+# once it shows; the main window names them in its QUELBRIN_LAYERS property, one
+# line per shown layer, bottom first: "x y width height title", in the main
+# window's pixels (the scale already applied). The helpers below read it from the
+# main window in $MAIN.
+
+# layers [WINDOW]: the shown layers of the main window, bottom first.
+layers() {
+  local raw
+  raw=$(xprop -id "${1:-$MAIN}" -notype QUELBRIN_LAYERS 2>/dev/null) || return 0
+  case $raw in *' = "'*) ;; *) return 0 ;; esac
+  raw=${raw#*= \"}
+  raw=${raw%\"}
+  # xprop writes the line ends as \n.
+  [ -n "$raw" ] && printf '%b' "$raw" | grep -v '^$' || true
 }
 
-window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1 || ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# The topmost shown layer whose title matches the pattern, "x y w h title".
+layer_matching() { # pattern
+  layers | awk -v p="$1" '{ t = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "", t); if (t ~ p) m = $0 } END { if (m == "") exit 1; print m }'
+}
 
-# The system's stop box (SDL's own message box: the game's caption, no class).
-system_boxes() { xwininfo -root -tree 2>/dev/null | awk '/"Quelbrin": \(\)/ {print $1}'; }
-poll_system_box() { # seconds
-  local b
-  for _ in $(seq $(($1 * 5))); do
-    b=$(system_boxes | head -n 1)
-    if [ -n "$b" ]; then echo "$b"; return 0; fi
+# poll_layer PATTERN SECONDS: waits for a shown layer of that title; prints it.
+poll_layer() {
+  local l end=$((SECONDS + $2))
+  while :; do
+    if l=$(layer_matching "$1"); then echo "$l"; return 0; fi
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.2
   done
-  return 1
 }
-# Enter answers the box's only button.
-dismiss_system_box() { # id
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
+
+layer_gone() { ! layer_matching "$1" >/dev/null; } # pattern
+no_layers() { [ -z "$(layers)" ]; }
+
+# The stop box is a layer titled with the game's caption.
+STOP_BOX='^Quelbrin$'
+poll_system_box() { poll_layer "$STOP_BOX" "$1"; } # seconds
+# Enter answers the box's only button; keys go to the topmost layer.
+dismiss_system_box() {
+  xdotool windowfocus "$MAIN" 2>/dev/null || true
   xdotool key Return
-  poll 5 box_gone "$1"
+  poll 5 layer_gone "$STOP_BOX"
 }
-box_gone() { ! system_boxes | grep -qx "$1"; }
+
+# layer_point LAYER LX LY [SCALE]: the main window's pixel where the layer ("x y w
+# h title") shows its own point (LX, LY); the layer is drawn at the window's scale.
+layer_point() {
+  local x y _ s=${4:-1}
+  read -r x y _ <<<"$1"
+  echo "$((x + $2 * s)) $((y + $3 * s))"
+}

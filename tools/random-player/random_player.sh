@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The random player: a seeded run of presses, drags, wheel turns, keys and typed
-# text at the game's own windows (the main window, message windows, the file
-# dialogs and the system's stop box), on a display of its own. It fails when the
+# text at the game's window and what it draws over its picture (message windows,
+# the file dialogs and the stop box: layers inside the window, which it names in
+# its QUELBRIN_LAYERS property), on a display of its own. It fails when the
 # game crashes, stops answering (the window manager's ping, within --answer-ms),
 # a sanitizer reports, or a save it leaves does not load in quelbrin-sim. A game
 # that quits (Exit, the close icon) is checked and started again.
@@ -14,7 +15,7 @@
 # early. Without --seed the seed comes from the clock; either way it is printed.
 #
 # The same seed gives the same inputs: --dry-run prints them without a game, and
-# a run writes them to LOG/inputs.txt. Where an input lands depends on the window
+# a run writes them to LOG/inputs.txt. Where an input lands depends on the layer
 # on top at that moment, which the run writes to LOG/steps.txt.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -74,7 +75,7 @@ mkdir -p "$logdir"
 logdir=$(cd "$logdir" && pwd)
 rm -f "$logdir"/asan.* "$logdir"/ubsan.* "$logdir/inputs.txt" "$logdir/steps.txt"
 game_pid="" wm_pid=""
-# The game and its children: SDL shows the stop box from a child process of its own.
+# The game and any child it left (the address handler).
 end_game() {
   pkill -P "$game_pid" 2>/dev/null || true
   kill "$game_pid" 2>/dev/null || true
@@ -111,6 +112,8 @@ wm_pid=$!
 sleep 0.5
 
 step=0 starts=0 quits=0 box_steps=0
+# The screen is too small for scale 2 (1560 x 1120), so the game runs at 1.
+SCALE=1
 fail() {
   echo "random player: FAIL at step $step (seed $seed): $*" >&2
   echo "--- last inputs:" >&2
@@ -120,6 +123,7 @@ fail() {
   /usr/bin/import -window root "$logdir/failure.png" 2>/dev/null || true
   cp "$game/debug.txt" "$logdir/" 2>/dev/null || true
   xwininfo -root -tree >"$logdir/windows.txt" 2>/dev/null || true
+  echo "layers: $(layers | tr '\n' ';')" >>"$logdir/windows.txt" 2>&1 || true
   { xprop -root _NET_CURRENT_DESKTOP _NET_ACTIVE_WINDOW; xprop -id "$MAIN" WM_STATE _NET_WM_STATE _NET_WM_DESKTOP; } \
     >>"$logdir/windows.txt" 2>&1 || true
   echo "logs in $logdir" >&2
@@ -188,7 +192,8 @@ game_ended() {
 }
 
 main_hidden() { xwininfo -id "$MAIN" 2>/dev/null | grep -qE 'IsUnMapped|IsUnviewable'; }
-live_children() { ps --ppid "$1" -o stat= 2>/dev/null | grep -qv '^Z'; }
+# The game's shown windows besides the main one: its dialogs are layers of it.
+other_windows() { game_windows '' | grep -vx "$MAIN" || true; }
 
 # A hang: where the game's threads are, then the failure.
 report_hang() {
@@ -216,37 +221,44 @@ for step in $(seq 1 "$presses"); do
   echo "$step $TOP_KIND $INPUT -> $(<"$work/did")" >>"$logdir/steps.txt"
   sleep 0.03
   if ! kill -0 "$game_pid" 2>/dev/null; then game_ended; continue; fi
-  # While the system's stop box is up the game waits for it; otherwise it answers.
-  # SDL shows the box from a child process, so a child whose box is not mapped yet
-  # counts as the box (an ended xdg-open, not reaped yet, does not).
-  if [ -n "$(system_boxes)" ] || live_children "$game_pid"; then
+  # The stop box is a layer like the others: the game answers while it shows,
+  # and the inputs that land on it close it soon.
+  if layer_matching "$STOP_BOX" >/dev/null; then
     box_steps=$((box_steps + 1))
     [ "$box_steps" -lt 100 ] || fail "the stop box stayed up for 100 inputs"
   else
     box_steps=0
-    if ! ms=$("$ping_tool" "$MAIN" "$answer_ms"); then
-      if ! kill -0 "$game_pid" 2>/dev/null; then game_ended; continue; fi
-      # A window that is gone belongs to a game on its way out, or SDL made a
-      # new one for it (as at a first paint): the game's own window is looked up again.
-      if ! xdotool getwindowname "$MAIN" >/dev/null 2>&1; then
-        if poll 3 not_running "$game_pid"; then game_ended; continue; fi
-        if again=$(wait_main_window "$game_pid"); then
-          MAIN=$again
-          echo "step $step: the main window is now $MAIN" >>"$logdir/steps.txt"
-          "$ping_tool" "$MAIN" "$answer_ms" >/dev/null || report_hang
-          continue
-        fi
-        if not_running "$game_pid"; then game_ended; continue; fi
-        fail "the main window is gone but the game runs on"
+  fi
+  if ! ms=$("$ping_tool" "$MAIN" "$answer_ms"); then
+    if ! kill -0 "$game_pid" 2>/dev/null; then game_ended; continue; fi
+    # A window that is gone belongs to a game on its way out, or SDL made a
+    # new one for it (as at a first paint): the game's own window is looked up again.
+    if ! xdotool getwindowname "$MAIN" >/dev/null 2>&1; then
+      if poll 3 not_running "$game_pid"; then game_ended; continue; fi
+      if again=$(wait_main_window "$game_pid"); then
+        MAIN=$again
+        echo "step $step: the main window is now $MAIN" >>"$logdir/steps.txt"
+        "$ping_tool" "$MAIN" "$answer_ms" >/dev/null || report_hang
+        continue
       fi
-      report_hang
+      if not_running "$game_pid"; then game_ended; continue; fi
+      fail "the main window is gone but the game runs on"
     fi
+    report_hang
   fi
   # Inputs reach only a window that shows; the game never hides its own.
   # (A game on its way out may unmap it a moment before it ends.)
   if [ $((step % 25)) = 0 ] && main_hidden; then
     sleep 3
     if kill -0 "$game_pid" 2>/dev/null && main_hidden; then fail "the main window no longer shows"; fi
+  fi
+  # One window while it runs: a dialog that came as a window of its own could drop
+  # behind the game. (SDL may replace the main window, so a second look decides.)
+  if [ $((step % 25)) = 0 ] && [ -n "$(other_windows)" ]; then
+    sleep 3
+    if kill -0 "$game_pid" 2>/dev/null && [ -n "$(other_windows)" ]; then
+      fail "the game shows windows besides its main one: $(other_windows | tr '\n' ' ')"
+    fi
   fi
   if [ $((step % 200)) = 0 ]; then
     sanitizers_quiet

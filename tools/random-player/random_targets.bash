@@ -1,51 +1,39 @@
-# Where the random player's inputs land: the window on top and its known places.
-# Needs game_windows.bash, MAIN (the main window) and xdotool.
+# Where the random player's inputs land: the topmost layer of the main window
+# (a message window, a file dialog or the stop box, all drawn inside it), or the
+# main window itself, and their known places. Needs game_windows.bash, MAIN (the
+# main window), SCALE (the game's window scale) and xdotool.
 # Command output is read through here-strings, not process substitution: two long
 # runs hung with bash waiting for a child that no longer existed, one of them while
 # applying an input, which read its points through process substitution.
 
-# Sets TOP (window id), TOP_KIND (main, message, dialog, box), TOP_W, TOP_H and
-# the main window's WIN_X, WIN_Y, WIN_W, WIN_H, from one listing of the windows:
-# the stop box first, then the newest of the game's own windows above the main one.
+# Sets the main window's WIN_X, WIN_Y, WIN_W, WIN_H, and the target on top:
+# TOP_KIND (main, message, dialog, box) and its rectangle TOP_X, TOP_Y, TOP_W,
+# TOP_H in the main window's pixels (for main, the whole window).
 find_top_window() {
-  local line id geometry kind best=0 w h x y main_hex
-  printf -v main_hex '0x%x' "$MAIN"
+  local geometry top title
   WIN_X=0 WIN_Y=0 WIN_W=780 WIN_H=560
-  TOP=$MAIN TOP_KIND=main TOP_W=780 TOP_H=560
-  while read -r line; do
-    id=${line%% *}
-    case "$line" in
-    *'"Quelbrin": ()'*) kind=box ;;
-    *'"Message": ("quelbrin"'*) kind=message ;;
-    *'"Load Game": ("quelbrin"'* | *'"Save Game": ("quelbrin"'*) kind=dialog ;;
-    *'"Quelbrin": ("quelbrin"'*) kind=main ;;
-    *) continue ;;
-    esac
-    geometry=${line##*)}
-    read -r geometry x <<<"$geometry"
-    w=${geometry%%x*} h=${geometry#*x} h=${h%%[+-]*}
-    [[ "$x" =~ ^\+?(-?[0-9]+)\+?(-?[0-9]+)$ ]] || continue
-    x=${BASH_REMATCH[1]} y=${BASH_REMATCH[2]}
-    if [ "$id" = "$main_hex" ]; then
-      WIN_X=$x WIN_Y=$y WIN_W=$w WIN_H=$h
-      continue
-    fi
-    [ "$kind" = main ] && continue
-    # The box wins over the game's windows; among those the newest id wins.
-    local rank=$((id))
-    [ "$kind" = box ] && rank=$((rank + (1 << 40)))
-    if [ "$rank" -gt "$best" ]; then
-      best=$rank TOP=$id TOP_KIND=$kind TOP_W=$w TOP_H=$h
-    fi
-  done <<<"$(xwininfo -root -tree 2>/dev/null | grep -E '"(Quelbrin|Message|Load Game|Save Game)": ')"
-  if [ "$TOP_KIND" = main ]; then TOP_W=$WIN_W TOP_H=$WIN_H; fi
+  geometry=$(xwininfo -id "$MAIN" 2>/dev/null | awk '
+    /Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF}
+    END {if (w != "") print x, y, w, h}')
+  if [ -n "$geometry" ]; then read -r WIN_X WIN_Y WIN_W WIN_H <<<"$geometry"; fi
+  TOP_KIND=main TOP_X=0 TOP_Y=0 TOP_W=$WIN_W TOP_H=$WIN_H
+  top=$(layers | tail -n 1)
+  [ -n "$top" ] || return 0
+  read -r TOP_X TOP_Y TOP_W TOP_H title <<<"$top"
+  case $title in
+  Message) TOP_KIND=message ;;
+  'Load Game' | 'Save Game') TOP_KIND=dialog ;;
+  *) TOP_KIND=box ;; # the stop box bears the game's caption
+  esac
 }
 
-# The known places of the top window, "x y" each, in its own coordinates.
+# The known places of the target on top, "x y" each, in the main window's pixels.
 spots() {
+  local lw=$((TOP_W / SCALE)) lh=$((TOP_H / SCALE)) p=() i
   case $TOP_KIND in
   main)
-    local ox=$(((WIN_W - 780) / 2)) oy=$(((WIN_H - 560) / 2)) p i
+    local ox=$(((WIN_W - 780) / 2)) oy=$(((WIN_H - 560) / 2))
     # The ways into a game come first: spot numbers favour the first places.
     p=(621 208 621 166 688 96 621 183 250 543 104 502 689 200 621 258 621 233 150 543
       146 502 188 502 230 502 694 337 694 340 684 94 609 200 559 315 538 70 665 428
@@ -57,38 +45,55 @@ spots() {
     for ((i = 0; i < ${#p[@]}; i += 2)); do echo "$((p[i] + ox)) $((p[i + 1] + oy))"; done
     # The full-screen icon; the minimise icon is left alone (openbox keeps it down).
     echo "$((WIN_W - 26)) 8"
+    return
     ;;
   message)
-    if [ "$TOP_H" -ge 250 ]; then
-      printf '%s\n' "$((TOP_W - 52)) 260" "350 186" "350 202"
-    elif [ "$TOP_H" -ge 160 ]; then
-      printf '%s\n' "112 150" "189 150" "150 118"
+    if [ "$lh" -ge 250 ]; then
+      p=($((lw - 52)) 260 350 186 350 202)
+    elif [ "$lh" -ge 160 ]; then
+      p=(112 150 189 150 150 118)
     else
-      printf '%s\n' "112 110" "150 110" "189 110"
+      p=(112 110 150 110 189 110)
     fi
     ;;
   dialog)
-    local i
-    for i in 0 1 2 3 4 5 6 7 8 9 10; do echo "100 $((54 + 16 * i))"; done
-    printf '%s\n' "140 276" "219 276" "336 53" "336 215" "336 90" "336 180" "200 244"
+    for i in 0 1 2 3 4 5 6 7 8 9 10; do p+=(100 $((54 + 16 * i))); done
+    p+=(140 276 219 276 336 53 336 215 336 90 336 180 200 244)
     ;;
   box)
-    printf '%s\n' "$((TOP_W / 2)) $((TOP_H - 40))" "$((TOP_W / 2)) $((TOP_H - 30))"
+    # OK is centred at the bottom, 75 x 22, 12 above the edge.
+    p=($((lw / 2)) $((lh - 23)) $((lw / 2 - 30)) $((lh - 15)) $((lw / 2)) $((lh / 2)))
     ;;
   esac
+  for ((i = 0; i < ${#p[@]}; i += 2)); do
+    echo "$((TOP_X + p[i] * SCALE)) $((TOP_Y + p[i + 1] * SCALE))"
+  done
+  # Beside the layer, where a press must reach nothing: left of it, above it, and
+  # the main window's close icon.
+  echo "$((TOP_X > 10 ? TOP_X - 10 : 0)) $((TOP_Y + TOP_H / 2))"
+  echo "$((TOP_X + TOP_W / 2)) $((TOP_Y > 10 ? TOP_Y - 10 : 0))"
+  echo "$((WIN_W - 8)) 8"
 }
 
-# Thousandths of the top window to a point of it; never the main window's minimise icon.
+# Thousandths of the target on top to a point of the main window; never the main
+# window's minimise icon. Over a layer the area reaches an eighth of its size
+# beyond each edge, so some presses land beside it.
 point() { # fx fy
-  local x=$(($1 * TOP_W / 1000)) y=$(($2 * TOP_H / 1000))
-  if [ "$TOP_KIND" = main ] && [ "$x" -ge $((WIN_W - 51)) ] && [ "$x" -lt $((WIN_W - 34)) ] &&
-    [ "$y" -lt 19 ]; then
+  local left=$TOP_X top=$TOP_Y w=$TOP_W h=$TOP_H x y
+  if [ "$TOP_KIND" != main ]; then
+    left=$((TOP_X - TOP_W / 8)) top=$((TOP_Y - TOP_H / 8)) w=$((TOP_W * 5 / 4)) h=$((TOP_H * 5 / 4))
+  fi
+  x=$((left + $1 * w / 1000)) y=$((top + $2 * h / 1000))
+  x=$((x < 0 ? 0 : x >= WIN_W ? WIN_W - 1 : x))
+  y=$((y < 0 ? 0 : y >= WIN_H ? WIN_H - 1 : y))
+  if [ "$x" -ge $((WIN_W - 51)) ] && [ "$x" -lt $((WIN_W - 34)) ] && [ "$y" -lt 19 ]; then
     x=$((x - 60))
   fi
   echo "$x $y"
 }
 
-# Performs INPUT on the top window and prints what it did.
+# Performs INPUT on the main window (the layers take what lands on them) and
+# prints what it did.
 apply_input() {
   local a=($INPUT) x y x2 y2 n list
   case ${a[0]} in
@@ -97,34 +102,35 @@ apply_input() {
     n=${#list[@]}
     # Skewed towards the first places: a[1] is 0..999.
     read -r x y <<<"${list[a[1] * a[1] * n / 1000000]}"
-    xdotool mousemove --window "$TOP" "$x" "$y" click --delay 1 1 2>/dev/null || true
+    xdotool mousemove --window "$MAIN" "$x" "$y" click --delay 1 1 2>/dev/null || true
     echo "press $x,$y"
     ;;
   click)
     read -r x y <<<"$(point "${a[1]}" "${a[2]}")"
-    xdotool mousemove --window "$TOP" "$x" "$y" click --delay 1 1 2>/dev/null || true
+    xdotool mousemove --window "$MAIN" "$x" "$y" click --delay 1 1 2>/dev/null || true
     echo "press $x,$y"
     ;;
   drag)
     read -r x y <<<"$(point "${a[1]}" "${a[2]}")"
     read -r x2 y2 <<<"$(point "${a[3]}" "${a[4]}")"
-    xdotool mousemove --window "$TOP" "$x" "$y" mousedown 1 sleep 0.03 \
-      mousemove --window "$TOP" $(((x + x2) / 2)) $(((y + y2) / 2)) sleep 0.03 \
-      mousemove --window "$TOP" "$x2" "$y2" sleep 0.03 mouseup 1 2>/dev/null || true
+    xdotool mousemove --window "$MAIN" "$x" "$y" mousedown 1 sleep 0.03 \
+      mousemove --window "$MAIN" $(((x + x2) / 2)) $(((y + y2) / 2)) sleep 0.03 \
+      mousemove --window "$MAIN" "$x2" "$y2" sleep 0.03 mouseup 1 2>/dev/null || true
     echo "drag $x,$y to $x2,$y2"
     ;;
   button)
     read -r x y <<<"$(point "${a[2]}" "${a[3]}")"
-    xdotool mousemove --window "$TOP" "$x" "$y" click --delay 1 "${a[1]}" 2>/dev/null || true
+    xdotool mousemove --window "$MAIN" "$x" "$y" click --delay 1 "${a[1]}" 2>/dev/null || true
     echo "button ${a[1]} at $x,$y"
     ;;
   key)
-    xdotool windowfocus "$TOP" 2>/dev/null || true
+    # The topmost layer takes the key; the main window holds the focus.
+    xdotool windowfocus "$MAIN" 2>/dev/null || true
     xdotool key --clearmodifiers "${a[1]}" 2>/dev/null || true
     echo "key ${a[1]}"
     ;;
   text)
-    xdotool windowfocus "$TOP" 2>/dev/null || true
+    xdotool windowfocus "$MAIN" 2>/dev/null || true
     xdotool type --delay 8 -- "${INPUT#text }" 2>/dev/null || true
     echo "typed"
     ;;
@@ -144,13 +150,13 @@ keep_window_on_screen() { # after find_top_window
   fi
 }
 
-# Closes what is open above the main window: Return on stop boxes, Escape on the rest.
+# Closes the open layers: Return on the stop box, Escape on the rest.
 dismiss_all() {
   local i
   for i in $(seq 20); do
     find_top_window
     [ "$TOP_KIND" = main ] && return 0
-    xdotool windowfocus "$TOP" 2>/dev/null || true
+    xdotool windowfocus "$MAIN" 2>/dev/null || true
     if [ "$TOP_KIND" = box ]; then xdotool key Return; else xdotool key Escape; fi
     sleep 0.3
   done
