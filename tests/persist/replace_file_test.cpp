@@ -15,13 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> FilesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
-}
-
 // Bytes that a short write or a text-mode conversion would change.
 std::string Pattern(std::size_t size) {
     std::string s(size, '\0');

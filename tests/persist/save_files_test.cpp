@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::set<std::string> FilesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
-}
-
 struct FaultHookGuard {
     ~FaultHookGuard() { SetSaveFaultHook({}); }
 };

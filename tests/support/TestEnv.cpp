@@ -54,6 +54,13 @@ std::string ReadWholeFile(const std::string& path) {
     return ss.str();
 }
 
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
 HostRecorder::HostRecorder() {
     GameHost h;
     h.ErrorBox = [this](const std::string& t) { ErrorBoxes.push_back(t); };

@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "model/GameHost.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,3 +60,5 @@ void WriteFixtureCatalogue(const TempProgramFolder& folder);
 
 // Reads a whole file; empty when missing.
 std::string ReadWholeFile(const std::string& path);
+// The names of the entries in a folder.
+std::set<std::string> FilesIn(const std::string& folder);
