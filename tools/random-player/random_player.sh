@@ -114,6 +114,7 @@ sleep 0.5
 step=0 starts=0 quits=0 box_steps=0
 # The screen is too small for scale 2 (1560 x 1120), so the game runs at 1.
 SCALE=1
+read -r SCREEN_W SCREEN_H <<<"$(xdotool getdisplaygeometry)"
 fail() {
   echo "random player: FAIL at step $step (seed $seed): $*" >&2
   echo "--- last inputs:" >&2

@@ -1,7 +1,7 @@
 # Where the random player's inputs land: the topmost layer of the main window
 # (a message window, a file dialog or the stop box, all drawn inside it), or the
 # main window itself, and their known places. Needs game_windows.bash, MAIN (the
-# main window), SCALE (the game's window scale) and xdotool.
+# main window), SCALE (the game's window scale), SCREEN_W and SCREEN_H, and xdotool.
 # Command output is read through here-strings, not process substitution: two long
 # runs hung with bash waiting for a child that no longer existed, one of them while
 # applying an input, which read its points through process substitution.
@@ -86,7 +86,20 @@ point() { # fx fy
   x=$((left + $1 * w / 1000)) y=$((top + $2 * h / 1000))
   x=$((x < 0 ? 0 : x >= WIN_W ? WIN_W - 1 : x))
   y=$((y < 0 ? 0 : y >= WIN_H ? WIN_H - 1 : y))
-  if [ "$x" -ge $((WIN_W - 51)) ] && [ "$x" -lt $((WIN_W - 34)) ] && [ "$y" -lt 19 ]; then
+  reach "$x" "$y"
+}
+
+# reach X Y: the window's point that the pointer really reaches when sent to (X, Y):
+# X keeps it on the screen, so beyond an edge it stops at the edge. Never the
+# minimise icon: with the window near the right edge the close icon's press would
+# stop there.
+reach() {
+  local x=$1 y=$2 sx=$((WIN_X + $1)) sy=$((WIN_Y + $2))
+  [ "$sx" -ge 0 ] || x=$((-WIN_X))
+  [ "$sx" -lt "$SCREEN_W" ] || x=$((SCREEN_W - 1 - WIN_X))
+  [ "$sy" -ge 0 ] || y=$((-WIN_Y))
+  [ "$sy" -lt "$SCREEN_H" ] || y=$((SCREEN_H - 1 - WIN_Y))
+  if [ "$x" -ge $((WIN_W - 51)) ] && [ "$x" -lt $((WIN_W - 34)) ] && [ "$y" -ge 0 ] && [ "$y" -lt 19 ]; then
     x=$((x - 60))
   fi
   echo "$x $y"
@@ -102,6 +115,7 @@ apply_input() {
     n=${#list[@]}
     # Skewed towards the first places: a[1] is 0..999.
     read -r x y <<<"${list[a[1] * a[1] * n / 1000000]}"
+    read -r x y <<<"$(reach "$x" "$y")"
     xdotool mousemove --window "$MAIN" "$x" "$y" click --delay 1 1 2>/dev/null || true
     echo "press $x,$y"
     ;;
@@ -135,8 +149,9 @@ apply_input() {
     echo "typed"
     ;;
   close)
-    xdotool mousemove --window "$MAIN" $((WIN_W - 8)) 8 click --delay 1 1 2>/dev/null || true
-    echo "close icon"
+    read -r x y <<<"$(reach $((WIN_W - 8)) 8)"
+    xdotool mousemove --window "$MAIN" "$x" "$y" click --delay 1 1 2>/dev/null || true
+    echo "close icon at $x,$y"
     ;;
   esac
 }
