@@ -20,13 +20,15 @@ enum class PromptKind : uint8_t {
     Input,    // ask for a line of text starting from InitialInput; then the second step
 };
 
+// Built with designated initialisers; every member has a default, so a result
+// names only what it sets.
 struct ActionResult {
     bool Changed = false; // the game state changed
     PromptKind Prompt = PromptKind::None;
-    std::string Text;
-    std::string Caption;
-    std::string InitialInput;
-    std::string Sound;         // to play after the action, empty for none
+    std::string Text{};
+    std::string Caption{};
+    std::string InitialInput{};
+    std::string Sound{};       // to play after the action, empty for none
     bool DefaultPage = false;  // the palm screen returns to its default page
     bool UpdateScreen = false; // the palm screen redraws its page
 };

@@ -26,10 +26,7 @@ ActionResult Borrow() {
     lender->Debt = LoanRepayment(*lender);
     AddHeld(GameState.Cash, lender->CreditLimit);
     ++GameStats.Borrowed;
-    ActionResult r;
-    r.Changed = true;
-    r.UpdateScreen = true;
-    return r;
+    return ActionResult{.Changed = true, .UpdateScreen = true};
 }
 
 ActionResult PayDebt() {
@@ -43,8 +40,5 @@ ActionResult PayDebt() {
     lender->DueDay = 0;
     lender->Debt = 0;
     ++GameStats.Repaid;
-    ActionResult r;
-    r.Changed = true;
-    r.UpdateScreen = true;
-    return r;
+    return ActionResult{.Changed = true, .UpdateScreen = true};
 }

@@ -3,30 +3,24 @@
 #include "model/Tables.h"
 #include "model/Text.h"
 #include "sim/Actions.h"
-#include "sim/Clock.h"
 #include "sim/Format.h"
 #include "sim/MoneyMath.h"
 #include "sim/Names.h"
 #include "sim/Prices.h"
+#include "sim/Clock.h"
 #include "sim/Stats.h"
 
 #include <cstring>
 
 ActionResult NotEnoughCash(int32_t amount, const std::string& caption) {
-    ActionResult r;
-    r.Prompt = PromptKind::Message;
-    r.Text = "You don't have " + FormatMoney(amount) + " in cash.";
-    r.Caption = caption;
-    return r;
+    return ActionResult{.Prompt = PromptKind::Message,
+                        .Text = "You don't have " + FormatMoney(amount) + " in cash.",
+                        .Caption = caption};
 }
 
 namespace {
 ActionResult Message(const std::string& text, const std::string& caption) {
-    ActionResult r;
-    r.Prompt = PromptKind::Message;
-    r.Text = text;
-    r.Caption = caption;
-    return r;
+    return ActionResult{.Prompt = PromptKind::Message, .Text = text, .Caption = caption};
 }
 } // namespace
 
@@ -57,22 +51,16 @@ ActionResult BuyBuilding(int32_t index) {
     if (first && GameState.ClockSpeed == 0) GameState.ClockSpeed = 1;
     ++GameStats.Bought;
 
-    ActionResult r;
-    r.Changed = true;
-    r.Sound = first ? "bookopen" : "page";
-    r.DefaultPage = true;
-    return r;
+    return ActionResult{.Changed = true, .Sound = first ? "bookopen" : "page", .DefaultPage = true};
 }
 
 ActionResult AskRenameProperty() {
     Property* p = SelectedPropertyRecord();
     if (!p) return {};
-    ActionResult r;
-    r.Prompt = PromptKind::Input;
-    r.Text = "Enter a new name for your property:";
-    r.Caption = "Rename";
-    r.InitialInput = FieldText(p->Name);
-    return r;
+    return ActionResult{.Prompt = PromptKind::Input,
+                        .Text = "Enter a new name for your property:",
+                        .Caption = "Rename",
+                        .InitialInput = FieldText(p->Name)};
 }
 
 ActionResult RenameProperty(const std::string& name) {
@@ -81,10 +69,7 @@ ActionResult RenameProperty(const std::string& name) {
     if (!p || name.empty()) return {};
     CopyText(p->Name, name);
     AddLogEntry(p, "You've set a new name for your property.", lkNotice);
-    ActionResult r;
-    r.Changed = true;
-    r.UpdateScreen = true;
-    return r;
+    return ActionResult{.Changed = true, .UpdateScreen = true};
 }
 
 ActionResult AskSellProperty() {
@@ -92,11 +77,9 @@ ActionResult AskSellProperty() {
     if (GameState.SelectedCharacter < 0 ||
         GameState.SelectedCharacter >= GameState.CharacterCount())
         return {};
-    ActionResult r;
-    r.Prompt = PromptKind::Question;
-    r.Text = "Are you sure you want to sell your property?";
-    r.Caption = "Selling";
-    return r;
+    return ActionResult{.Prompt = PromptKind::Question,
+                        .Text = "Are you sure you want to sell your property?",
+                        .Caption = "Selling"};
 }
 
 ActionResult SellProperty() {
@@ -112,18 +95,12 @@ ActionResult SellProperty() {
     AddHeld(GameState.Cash, price);
     RemoveProperty(GameState.SelectedProperty);
     ++GameStats.Sold;
-    ActionResult r;
-    r.Changed = true;
-    r.DefaultPage = true;
-    return r;
+    return ActionResult{.Changed = true, .DefaultPage = true};
 }
 
 ActionResult SetAdmissionFee(int32_t level) {
     Property* p = SelectedPropertyRecord();
     if (!p || level < 0 || level > 4) return {};
     p->AdmissionFee = level;
-    ActionResult r;
-    r.Changed = true;
-    r.UpdateScreen = true;
-    return r;
+    return ActionResult{.Changed = true, .UpdateScreen = true};
 }

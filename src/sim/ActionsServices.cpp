@@ -4,8 +4,8 @@
 #include "model/Tables.h"
 #include "model/Text.h"
 #include "sim/Actions.h"
-#include "sim/Clock.h"
 #include "sim/Prices.h"
+#include "sim/Clock.h"
 
 #include <cmath>
 #include <string>
@@ -22,10 +22,7 @@ Character* SelectedContact() {
 ActionResult Paid(Character* contact, int32_t price, double earned) {
     AdjustRelation(contact, earned);
     GameState.Cash -= price;
-    ActionResult r;
-    r.Changed = true;
-    r.UpdateScreen = true;
-    return r;
+    return ActionResult{.Changed = true, .UpdateScreen = true};
 }
 
 } // namespace
@@ -88,11 +85,9 @@ ActionResult OrderHiddenCameras() {
     const int32_t price = DiscountedPrice(d->Capacity * 500, contact->Relation);
     if (GameState.Cash < price) return NotEnoughCash(price, "Ordering Service");
     if (UnobservedWorkers(*p, *d) == 0) {
-        ActionResult r;
-        r.Prompt = PromptKind::Message;
-        r.Text = "You have no new workers to keep your eye on.";
-        r.Caption = "Ordering Service";
-        return r;
+        return ActionResult{.Prompt = PromptKind::Message,
+                            .Text = "You have no new workers to keep your eye on.",
+                            .Caption = "Ordering Service"};
     }
     p->SupervisionLeft = 100;
     AddLogEntry(p, "You've started to observe your workers.", lkNotice);
@@ -134,8 +129,5 @@ ActionResult SetOfficialLevel(int32_t level) {
     Property* p = SelectedPropertyRecord();
     if (!p || level < 0 || level > 4) return {};
     p->BribeLevel = level;
-    ActionResult r;
-    r.Changed = true;
-    r.UpdateScreen = true;
-    return r;
+    return ActionResult{.Changed = true, .UpdateScreen = true};
 }

@@ -22,11 +22,8 @@ bool HasProfessionTitles(int kind) {
 }
 
 ActionResult HireMessage(const std::string& text) {
-    ActionResult r;
-    r.Prompt = PromptKind::Message;
-    r.Text = text;
-    r.Caption = "Hiring New Worker";
-    return r;
+    return ActionResult{
+        .Prompt = PromptKind::Message, .Text = text, .Caption = "Hiring New Worker"};
 }
 
 } // namespace
@@ -35,9 +32,7 @@ ActionResult ViewCharacter() {
     const int32_t ci = GameState.SelectedCharacter;
     if (ci < 0 || ci >= GameState.CharacterCount()) return {};
     GameState.Characters[ci]->Viewed = 1;
-    ActionResult r;
-    r.Changed = true;
-    return r;
+    return ActionResult{.Changed = true};
 }
 
 ActionResult HireCandidate() {
@@ -63,10 +58,7 @@ ActionResult HireCandidate() {
             c.Employed = 1;
             AddLogEntry(p, "You've hired " + FieldText(c.Name) + ".", lkNotice);
             ++GameStats.Hired;
-            ActionResult r;
-            r.Changed = true;
-            r.DefaultPage = true;
-            return r;
+            return ActionResult{.Changed = true, .DefaultPage = true};
         }
         // A kind nobody can be hired for is not offered as a position.
         if (v.Kind >= 1 && v.Kind < ServiceKindCount && HasProfessionTitles(v.Kind)) {
@@ -97,8 +89,5 @@ ActionResult FireEmployee() {
     c.Employed = 0;
     AddLogEntry(p, "You've fired " + FieldText(c.Name) + ".", lkNotice);
     ++GameStats.Fired;
-    ActionResult r;
-    r.Changed = true;
-    r.DefaultPage = true;
-    return r;
+    return ActionResult{.Changed = true, .DefaultPage = true};
 }
