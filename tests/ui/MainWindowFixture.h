@@ -12,6 +12,7 @@
 #include "ui/Main.h"
 #include "ui/Palmscreen.h"
 #include "ui/Planpage.h"
+#include "ui/RecordedPrompts.h"
 #include "ui/Ruler.h"
 #include "ui/Utilities.h"
 
@@ -28,58 +29,6 @@ constexpr int Icons = 160;   // bdricons, 64 x 16
 constexpr int Speed = 170;   // plmbtns, 136 x 30
 constexpr int Buttons = 200; // pscreenbtns
 } // namespace coded_main
-
-struct PromptCall {
-    std::string Kind; // "message", "question", "input", "about", "error", "load", "save"
-    std::string Text;
-    std::string Caption;
-    std::string Initial;
-};
-
-class RecordedPrompts final : public CommandPrompts {
-public:
-    std::vector<PromptCall>& Calls;
-    std::deque<int>& Answers;         // for questions
-    std::deque<std::string>& Inputs;  // for input windows
-    std::optional<std::string>& File; // for the file dialogs
-
-    RecordedPrompts(std::vector<PromptCall>& calls, std::deque<int>& answers,
-                    std::deque<std::string>& inputs, std::optional<std::string>& file)
-        : Calls(calls), Answers(answers), Inputs(inputs), File(file) {}
-
-    void Message(const std::string& text, const std::string& caption) override {
-        Calls.push_back({"message", text, caption, {}});
-    }
-    int Question(const std::string& text, const std::string& caption) override {
-        Calls.push_back({"question", text, caption, {}});
-        return Take(Answers, int(mrNo));
-    }
-    std::string Input(const std::string& text, const std::string& caption,
-                      const std::string& initial) override {
-        Calls.push_back({"input", text, caption, initial});
-        return Take(Inputs, std::string());
-    }
-    void About() override { Calls.push_back({"about", {}, {}, {}}); }
-    void SystemError(const std::string& text, const std::string& caption) override {
-        Calls.push_back({"error", text, caption, {}});
-    }
-    std::optional<std::string> ChooseLoadFile(const std::string& folder) override {
-        Calls.push_back({"load", folder, {}, {}});
-        return File;
-    }
-    std::optional<std::string> ChooseSaveFile(const std::string& folder) override {
-        Calls.push_back({"save", folder, {}, {}});
-        return File;
-    }
-
-private:
-    template <class T> static T Take(std::deque<T>& q, T fallback) {
-        if (q.empty()) return fallback;
-        T v = q.front();
-        q.pop_front();
-        return v;
-    }
-};
 
 class MainWindowFixture : public ::testing::Test {
 protected:
