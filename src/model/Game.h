@@ -3,36 +3,14 @@
 #pragma once
 
 #include "model/Gamedata.h"
+#include "model/SessionState.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// What the panels show, saved with a game so that a loaded game looks as it did.
-// The palm screen, the ruler and the plan page read and write these fields.
-struct ViewState {
-    uint32_t PlanWord = 0;       // a plan-page word nothing else uses
-    uint8_t PalmMode = 0;        // mData.Mode
-    int32_t PalmPageIndx = 0;    // mPageIndx
-    int32_t PalmLastHotIndex = 0; // LastHotIndex
-    int32_t PalmScrollY = 0;     // mScrollY
-    uint8_t PalmContinueAvailable = 0; // mContinueAvailable
-    uint8_t RulerTab = 0;        // mTab
-    int32_t RulerScrollX = 0;    // mScrollX
-};
-
-struct GameStateData {
-    int32_t Cash = 0;
-    double GameTime = 0;
-    double StartTime = 0;
-    uint8_t Difficulty = 0;
-    int32_t ClockSpeed = 0;
-    bool GameInProgress = false;
-    int32_t SelectedProperty = -1;
-    int32_t SelectedSlot = -1;
-    int32_t SelectedCharacter = -1;
-    int32_t SelectedGroup = -1;
-
+// The bases keep GameState.Cash, GameState.SelectedProperty and the like as they were.
+struct GameStateData : SavedScalars, SessionView {
     // Owned records in order; pointers stay valid while a record is owned.
     std::vector<std::unique_ptr<Property>> Properties;
     std::vector<std::unique_ptr<Character>> Characters;
@@ -41,8 +19,6 @@ struct GameStateData {
     // Static tables, sorted by Id.
     std::vector<BarDescr> BarDescrs;
     std::vector<CharDescr> CharDescrs;
-
-    ViewState View;
 
     int32_t PropertyCount() const { return static_cast<int32_t>(Properties.size()); }
     int32_t CharacterCount() const { return static_cast<int32_t>(Characters.size()); }

@@ -193,35 +193,16 @@ bool ParseRequest(const std::vector<std::string>& w, RecordingEvent& e, std::str
 
 } // namespace
 
-bool RecordedState::operator==(const RecordedState& o) const {
-    const ViewState &a = View, &b = o.View;
-    return ClockSpeed == o.ClockSpeed && SelectedProperty == o.SelectedProperty &&
-           SelectedSlot == o.SelectedSlot && SelectedCharacter == o.SelectedCharacter &&
-           SelectedGroup == o.SelectedGroup && a.PlanWord == b.PlanWord &&
-           a.PalmMode == b.PalmMode && a.PalmPageIndx == b.PalmPageIndx &&
-           a.PalmLastHotIndex == b.PalmLastHotIndex && a.PalmScrollY == b.PalmScrollY &&
-           a.PalmContinueAvailable == b.PalmContinueAvailable && a.RulerTab == b.RulerTab &&
-           a.RulerScrollX == b.RulerScrollX;
-}
-
 RecordedState CurrentRecordedState() {
     RecordedState s;
+    static_cast<SessionView&>(s) = GameState;
     s.ClockSpeed = GameState.ClockSpeed;
-    s.SelectedProperty = GameState.SelectedProperty;
-    s.SelectedSlot = GameState.SelectedSlot;
-    s.SelectedCharacter = GameState.SelectedCharacter;
-    s.SelectedGroup = GameState.SelectedGroup;
-    s.View = GameState.View;
     return s;
 }
 
 void ApplyRecordedState(const RecordedState& s) {
+    static_cast<SessionView&>(GameState) = s;
     GameState.ClockSpeed = s.ClockSpeed;
-    GameState.SelectedProperty = s.SelectedProperty;
-    GameState.SelectedSlot = s.SelectedSlot;
-    GameState.SelectedCharacter = s.SelectedCharacter;
-    GameState.SelectedGroup = s.SelectedGroup;
-    GameState.View = s.View;
 }
 
 std::string Base64Encode(const std::string& bytes) {

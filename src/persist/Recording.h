@@ -25,15 +25,10 @@
 constexpr int RecordingVersion = 1;
 
 // The saved fields that change without a request.
-struct RecordedState {
+struct RecordedState : SessionView {
     int32_t ClockSpeed = 0;
-    int32_t SelectedProperty = -1;
-    int32_t SelectedSlot = -1;
-    int32_t SelectedCharacter = -1;
-    int32_t SelectedGroup = -1;
-    ViewState View;
 
-    bool operator==(const RecordedState& o) const;
+    bool operator==(const RecordedState&) const = default;
 };
 
 RecordedState CurrentRecordedState();

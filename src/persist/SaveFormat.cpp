@@ -218,15 +218,6 @@ void ApplyLoadedGame(LoadedGame&& loaded) {
     g.Properties = std::move(loaded.Properties);
     g.Characters = std::move(loaded.Characters);
     std::memcpy(g.Services, loaded.Services, sizeof g.Services);
-    g.Cash = loaded.Cash;
-    g.GameTime = loaded.GameTime;
-    g.StartTime = loaded.StartTime;
-    g.Difficulty = loaded.Difficulty;
-    g.ClockSpeed = loaded.ClockSpeed;
-    g.GameInProgress = loaded.GameInProgress;
-    g.SelectedProperty = loaded.SelectedProperty;
-    g.SelectedSlot = loaded.SelectedSlot;
-    g.SelectedCharacter = loaded.SelectedCharacter;
-    g.SelectedGroup = loaded.SelectedGroup;
-    g.View = loaded.View;
+    static_cast<SavedScalars&>(g) = loaded;
+    static_cast<SessionView&>(g) = loaded;
 }

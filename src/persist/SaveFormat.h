@@ -26,21 +26,10 @@ constexpr double FirstCalendarTime = 0.0;
 constexpr double EndOfCalendarTime = 2958466.0; // just past the last day
 
 // Everything a file holds, read into fresh records before the running game is touched.
-struct LoadedGame {
+struct LoadedGame : SavedScalars, SessionView {
     std::vector<std::unique_ptr<Property>> Properties;
     std::vector<std::unique_ptr<Character>> Characters;
     ServiceDescr Services[ServiceKindCount] = {};
-    int32_t Cash = 0;
-    double GameTime = 0;
-    double StartTime = 0;
-    uint8_t Difficulty = 0;
-    int32_t ClockSpeed = 0;
-    bool GameInProgress = false;
-    int32_t SelectedProperty = -1;
-    int32_t SelectedSlot = -1;
-    int32_t SelectedCharacter = -1;
-    int32_t SelectedGroup = -1;
-    ViewState View;
 };
 
 // Items 1 to 20 of the game's current state; reads the game, changes nothing.

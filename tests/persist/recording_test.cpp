@@ -205,6 +205,41 @@ TEST(Recording, AFailedWriteKeepsTheOldFileAndSaysWhy) {
                          ": cannot create a temporary file: No such file or directory");
 }
 
+TEST(RecordedState, CarriesTheSpeedSelectionsAndViewAndEveryFieldCounts) {
+    TempProgramFolder folder; // resets the game state on entry and exit
+    const std::vector<void (*)(RecordedState&)> changes = {
+        [](RecordedState& s) { s.ClockSpeed = 2; },
+        [](RecordedState& s) { s.SelectedProperty = 3; },
+        [](RecordedState& s) { s.SelectedSlot = 4; },
+        [](RecordedState& s) { s.SelectedCharacter = 5; },
+        [](RecordedState& s) { s.SelectedGroup = 6; },
+        [](RecordedState& s) { s.View.PlanWord = 7; },
+        [](RecordedState& s) { s.View.PalmMode = 8; },
+        [](RecordedState& s) { s.View.PalmPageIndx = 9; },
+        [](RecordedState& s) { s.View.PalmLastHotIndex = 10; },
+        [](RecordedState& s) { s.View.PalmScrollY = 11; },
+        [](RecordedState& s) { s.View.PalmContinueAvailable = 1; },
+        [](RecordedState& s) { s.View.RulerTab = 2; },
+        [](RecordedState& s) { s.View.RulerScrollX = 13; },
+    };
+    const RecordedState fresh = CurrentRecordedState();
+    ASSERT_TRUE(fresh == RecordedState{});
+    RecordedState all;
+    for (auto change : changes) {
+        RecordedState one;
+        change(one);
+        EXPECT_FALSE(one == fresh);
+        change(all);
+    }
+    GameState.Cash = 123;
+    ApplyRecordedState(all);
+    EXPECT_EQ(GameState.ClockSpeed, 2);
+    EXPECT_EQ(GameState.SelectedGroup, 6);
+    EXPECT_EQ(GameState.View.RulerScrollX, 13);
+    EXPECT_TRUE(CurrentRecordedState() == all);
+    EXPECT_EQ(GameState.Cash, 123); // the fields the state does not hold stay
+}
+
 TEST(SessionRecorder, CountsTicksAndNotesFieldsOnlyWhenTheyChange) {
     TempProgramFolder folder; // resets the game state on entry and exit
     SessionRecorder rec;
