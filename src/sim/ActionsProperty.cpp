@@ -7,7 +7,7 @@
 #include "sim/MoneyMath.h"
 #include "sim/Names.h"
 #include "sim/Prices.h"
-#include "sim/Clock.h"
+#include "sim/PropertyLog.h"
 #include "sim/Stats.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "model/Text.h"
 #include "sim/Actions.h"
 #include "sim/Prices.h"
-#include "sim/Clock.h"
+#include "sim/PropertyLog.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 #include "model/Game.h"
 #include "model/Text.h"
 #include "sim/Actions.h"
-#include "sim/Clock.h"
+#include "sim/PropertyLog.h"
 #include "sim/Stats.h"
 
 #include <cctype>

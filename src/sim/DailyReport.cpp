@@ -2,9 +2,9 @@
 #include "sim/PropertyDay.h"
 
 #include "model/Game.h"
-#include "sim/Clock.h"
 #include "sim/Format.h"
 #include "sim/MoneyMath.h"
+#include "sim/PropertyLog.h"
 
 #include <string>
 

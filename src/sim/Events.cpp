@@ -3,10 +3,10 @@
 #include "model/Game.h"
 #include "model/GameHost.h"
 #include "model/Text.h"
-#include "sim/Clock.h"
 #include "sim/Format.h"
 #include "sim/MoneyMath.h"
 #include "sim/PropertyDay.h"
+#include "sim/PropertyLog.h"
 #include "sim/Random.h"
 #include "sim/Stats.h"
 

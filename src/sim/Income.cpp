@@ -3,8 +3,8 @@
 #include "sim/PropertyDay.h"
 
 #include "model/Game.h"
-#include "sim/Clock.h"
 #include "sim/MoneyMath.h"
+#include "sim/PropertyLog.h"
 #include "sim/Random.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 #include "model/GameHost.h"
 #include "model/Tables.h"
 #include "model/Text.h"
-#include "sim/Clock.h"
 #include "sim/Format.h"
 #include "sim/Levels.h"
 #include "sim/MoneyMath.h"
 #include "sim/Prices.h"
 #include "sim/PropertyDay.h"
+#include "sim/PropertyLog.h"
 #include "sim/Random.h"
 #include "sim/Stats.h"
 

@@ -1,8 +1,8 @@
 // Candidates, supervision and salaries.
 #include "model/Game.h"
 #include "model/Text.h"
-#include "sim/Clock.h"
 #include "sim/PropertyDay.h"
+#include "sim/PropertyLog.h"
 #include "sim/Random.h"
 #include "sim/Startup.h"
 #include "sim/Stats.h"

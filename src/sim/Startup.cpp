@@ -3,13 +3,8 @@
 
 #include "model/BarDescrFile.h"
 #include "model/Game.h"
-#include "model/GameHost.h"
-#include "model/GameInfo.h"
 #include "model/Tables.h"
 #include "model/Text.h"
-#include "persist/Autosave.h"
-#include "persist/DataFolder.h"
-#include "persist/DebugLog.h"
 #include "sim/Format.h"
 #include "sim/Names.h"
 #include "sim/Random.h"
@@ -22,17 +17,7 @@ namespace {
 
 constexpr int32_t StartingCash[4] = {80000, 50000, 35000, 25000};
 constexpr double SpendingFactor[4] = {1.5, 1.0, 0.85, 0.7};
-constexpr unsigned long long LogSizeLimit = 10000;
 constexpr int CandidateAttempts = 10;
-
-std::string LocalDateTimeText() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[64];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
-    return buf;
-}
 
 double Clamp01(double v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
@@ -48,16 +33,10 @@ double VisitorSpendingFactor(int difficulty) {
     return difficulty >= 0 && difficulty < 4 ? SpendingFactor[difficulty] : 1.0;
 }
 
-void GameStartup(std::optional<uint32_t> seed) {
-    // Bad building files and full tables are reported before the game is running.
-    SetModelErrorReport(ReportError);
+void SimulationStartup(std::optional<uint32_t> seed) {
     const uint32_t startSeed = seed ? *seed : static_cast<uint32_t>(std::time(nullptr));
     SeedRandom(startSeed);
     SeedPresentationRandom(startSeed);
-    EmptyDebugLogIfLarger(LogSizeLimit);
-    AppendDebugLine(std::string("*** ") + GameName + " v." + GameVersion + " has started on " +
-                    LocalDateTimeText() + " ***");
-    if (const std::string note = DataFolderNote(); !note.empty()) AppendDebugLine(note);
     LoadBarDescrs();
     BuildCharDescrs();
 
@@ -71,8 +50,7 @@ void GameStartup(std::optional<uint32_t> seed) {
     GameState.SelectedSlot = -1;
 }
 
-void GameShutdown() {
-    AppendDebugLine("*** Quitting the game... ***");
+void SimulationShutdown() {
     GameState.BarDescrs.clear();
     ReleaseAllProperties();
     ReleaseAllCharacters();
@@ -97,12 +75,6 @@ void NewGameOnDay(int32_t dayNumber) {
     GameState.StartTime = GameState.GameTime;
     GameState.ClockSpeed = 0;
     GameState.GameInProgress = true;
-}
-
-void NewGame() {
-    NewGameOnDay(LocalDayNumber());
-    // The old game's autosave would otherwise come back on the next start.
-    DeleteAutosave();
 }
 
 void GenerateCharacters() {

@@ -1,22 +1,17 @@
-// Start-up, shut-down and a new game.
+// The simulation's start-up and shut-down, a new game and the generation of people.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
-// Connects the model's error report to ReportError, seeds the generator (from the
-// clock unless a seed is given), empties a debug log above 10000 bytes, writes the
-// banner (followed by where the saves and the log went, when that is not the
-// program's folder), loads the building files and builds the descriptions; leaves
-// an empty state with no game in progress.
-void GameStartup(std::optional<uint32_t> seed = std::nullopt);
-void GameShutdown();
+// The simulation's part of start-up: seeds the generator (from the clock unless a
+// seed is given), loads the building files and builds the descriptions; leaves an
+// empty state with no game in progress. The program's start-up calls it.
+void SimulationStartup(std::optional<uint32_t> seed);
+void SimulationShutdown();
 
-// A new game at GameState.Difficulty, starting at 00:30 of today's local date;
-// the old game's autosave is deleted.
-void NewGame();
-// The same, starting at 00:30 of the given day number, and leaving the autosave
-// alone: quelbrin-sim plays with this and never touches the player's files.
+// A new game at GameState.Difficulty, starting at 00:30 of the given day number;
+// the autosave is left alone, so quelbrin-sim never touches the player's files.
 void NewGameOnDay(int32_t dayNumber);
 // Today's local date as a day number.
 int32_t LocalDayNumber();

@@ -5,9 +5,9 @@
 #include "model/Game.h"
 #include "model/Tables.h"
 #include "model/Text.h"
-#include "sim/Clock.h"
 #include "sim/Format.h"
 #include "sim/Levels.h"
+#include "sim/PropertyLog.h"
 #include "sim/Random.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "model/Game.h"
 #include "model/Tables.h"
 #include "model/Text.h"
+#include "persist/GameStartup.h"
 #include "sim/Format.h"
 #include "sim/Random.h"
 #include "sim/Startup.h"

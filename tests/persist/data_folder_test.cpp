@@ -6,9 +6,9 @@
 #include "persist/Autosave.h"
 #include "persist/DataFolder.h"
 #include "persist/DebugLog.h"
+#include "persist/GameStartup.h"
 #include "persist/SaveFormat.h"
 #include "persist/SaveGame.h"
-#include "sim/Startup.h"
 #include "support/TestEnv.h"
 
 #include "SampleGame.h"

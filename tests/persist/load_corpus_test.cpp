@@ -7,6 +7,7 @@
 
 #include "SampleGame.h"
 
+#include "persist/GameStartup.h"
 #include "sim/Clock.h"
 #include "sim/Startup.h"
 

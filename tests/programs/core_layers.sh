@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The core's floors: src/model includes nothing of src/sim or src/persist, and no
-# part of the core (model, sim, persist) includes SDL, the platform layer, the UI
-# or the sound player. Prints every offending line.
+# The core's floors: src/model includes nothing of src/sim or src/persist, src/sim
+# nothing of src/persist, and no part of the core (model, sim, persist) includes
+# SDL, the platform layer, the UI or the sound player. Prints every offending line.
 set -euo pipefail
 src="$2/src"
 
@@ -10,6 +10,7 @@ fail() { echo -e "FAIL: $*" >&2; exit 1; }
 # An include of one of the named folders, quoted or angled, with or without ../ in front.
 include_of() { echo "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](\.\./)*($1)"; }
 upward="$(include_of 'sim/|persist/')"
+persistence="$(include_of 'persist/')"
 platform="$(include_of 'SDL|platform/|ui/|sound/')"
 
 # The patterns themselves must catch the forms they are meant for.
@@ -21,13 +22,18 @@ for line in '#include <SDL2/SDL.h>' '#include "SDL_ttf.h"' '#include "platform/C
     grep -qE "$platform" <<<"$line" || fail "the platform pattern misses: $line"
 done
 grep -qE "$upward" <<<'#include "model/Game.h"' && fail "the upward pattern catches model/"
+grep -qE "$persistence" <<<'#include "../persist/DebugLog.h"' || fail "the persistence pattern misses ../persist/"
+grep -qE "$persistence" <<<'#include "sim/Random.h"' && fail "the persistence pattern catches sim/"
 
 [[ -d "$src/model" && -d "$src/sim" && -d "$src/persist" ]] || fail "no core folders under $src"
 
 bad="$(grep -rnE --include='*.h' --include='*.cpp' "$upward" "$src/model" || true)"
 [[ -z "$bad" ]] || fail "src/model includes from above it:\n$bad"
 
+bad="$(grep -rnE --include='*.h' --include='*.cpp' "$persistence" "$src/sim" || true)"
+[[ -z "$bad" ]] || fail "src/sim includes from src/persist:\n$bad"
+
 bad="$(grep -rnE --include='*.h' --include='*.cpp' "$platform" "$src/model" "$src/sim" "$src/persist" || true)"
 [[ -z "$bad" ]] || fail "the core includes platform, UI or sound headers:\n$bad"
 
-echo "core layers: model stands alone; no platform include in the core"
+echo "core layers: model stands alone; simulation needs no persistence; no platform include in the core"

@@ -1,5 +1,6 @@
 // The clock timer, the hour tick, the daily update and the two per-property outputs.
 #include "sim/Clock.h"
+#include "sim/PropertyLog.h"
 
 #include "sim/Format.h"
 #include "sim/SimFixture.h"

@@ -3,6 +3,7 @@
 
 #include "sim/Format.h"
 #include "sim/Levels.h"
+#include "sim/PropertyLog.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "SimRun.h"
 
 #include "model/Game.h"
+#include "persist/GameStartup.h"
 #include "persist/Recording.h"
 #include "sim/Startup.h"
 #include "sim/Stats.h"
