@@ -97,8 +97,6 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Nothing to negotiate with SDL: always succeeds.
-    bool SetCooperativeLevel() { return true; }
     // A buffer for integer PCM of 8 or 16 bits, one or two channels, any rate;
     // nothing for another format or an empty size.
     std::unique_ptr<AudioBuffer> CreateBuffer(const WaveFormat& format, uint32_t size);

@@ -1,21 +1,13 @@
 #include "platform/Files.h"
 
-#include "model/ProgramFolder.h"
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace Files {
-
-std::string ProgramFolder() {
-    return ::ProgramFolder();
-}
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // Iterative match with one backtrack point for the last '*'.
@@ -85,10 +77,6 @@ bool ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_
     if (!ok) return false;
     out = std::move(bytes);
     return true;
-}
-
-void SleepMs(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace Files

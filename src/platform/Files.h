@@ -1,5 +1,5 @@
-// Files as the game uses them: its own folder, wildcard listings of ordinary
-// files, exists, delete, size, whole-file reads and the short sleep.
+// Files as the game uses them: wildcard listings of ordinary files, exists,
+// delete, size and whole-file reads.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +8,6 @@
 #include <vector>
 
 namespace Files {
-
-// The folder of the running executable, with a trailing '/'.
-std::string ProgramFolder();
 
 // True when `name` matches `pattern` ('*' any run, '?' one character; exact case).
 bool WildcardMatch(const std::string& pattern, const std::string& name);
@@ -25,7 +22,5 @@ long long Size(const std::string& path); // -1 when it is not an ordinary file
 // Reads a whole ordinary file of at most `limit` bytes; false on any failure.
 bool ReadAll(const std::string& path, std::vector<std::uint8_t>& out,
              std::size_t limit = std::size_t(256) << 20);
-
-void SleepMs(int ms);
 
 } // namespace Files

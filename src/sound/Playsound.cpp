@@ -67,11 +67,6 @@ SoundPlayer::SoundPlayer(Timer& timer, const SoundSettings& settings, DeviceOpen
             ReportError("Cannot initialize DirectSound interface. The sound will be turned off.");
         return;
     }
-    if (!device->SetCooperativeLevel()) {
-        ReportError("Cannot set cooperative level for the DirectSound interface. The sound will "
-                    "be turned off.");
-        return;
-    }
     mDevice = std::move(device);
     LoadDecoder();
     // The silent loop keeps the output running.

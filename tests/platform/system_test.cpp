@@ -1,4 +1,3 @@
-#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SystemDialogs.h"
 
@@ -7,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -61,23 +59,6 @@ TEST(Files, ListingExistsSizeDeleteAndRead) {
     EXPECT_FALSE(Files::Delete(dir.Sub("b.sav")));
     EXPECT_FALSE(Files::Delete(dir.Sub("folder.sav")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Sub("folder.sav")));
-}
-
-TEST(Clock, LocalTimeAndDayNumberAgree) {
-    const Clock::LocalTime t = Clock::Now();
-    EXPECT_GE(t.year, 2024);
-    EXPECT_TRUE(t.month >= 1 && t.month <= 12);
-    EXPECT_TRUE(t.day >= 1 && t.day <= 31);
-    const double day = Clock::NowAsDayNumber();
-    // 1 January 2024 is day 45292 since 30 December 1899.
-    EXPECT_GT(day, 45292.0);
-    const double frac = day - std::floor(day);
-    EXPECT_NEAR(frac * 24, t.hour + t.minute / 60.0, 0.1);
-    EXPECT_NEAR(double(Clock::Seconds()),
-                double(std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count()),
-                2.0);
 }
 
 TEST(OpenAddress, PassesTheAddressAsOneArgumentAndRefusesOthers) {

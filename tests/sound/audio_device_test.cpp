@@ -185,7 +185,6 @@ TEST(AudioDevice, OpensTheOutputAndMixesInTheCallback) {
     ASSERT_TRUE(dev) << "no audio output; SDL_AUDIODRIVER=dummy expected";
     EXPECT_EQ(why, AudioOpenResult::Ok);
     EXPECT_TRUE(dev->HasOutput());
-    EXPECT_TRUE(dev->SetCooperativeLevel());
     std::vector<int16_t> second(44100, 100);
     auto b = Buffer16(*dev, 1, second);
     b->Play(false);
