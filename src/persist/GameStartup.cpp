@@ -28,11 +28,12 @@ std::string LocalDateTimeText() {
 void GameStartup(std::optional<uint32_t> seed) {
     // Bad building files and full tables are reported before the game is running.
     SetModelErrorReport(ReportError);
+    SeedStartup(seed);
     EmptyDebugLogIfLarger(LogSizeLimit);
     AppendDebugLine(std::string("*** ") + GameName + " v." + GameVersion + " has started on " +
                     LocalDateTimeText() + " ***");
     if (const std::string note = DataFolderNote(); !note.empty()) AppendDebugLine(note);
-    SimulationStartup(seed);
+    SimulationStartup();
 }
 
 void GameShutdown() {

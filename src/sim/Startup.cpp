@@ -33,10 +33,13 @@ double VisitorSpendingFactor(int difficulty) {
     return difficulty >= 0 && difficulty < 4 ? SpendingFactor[difficulty] : 1.0;
 }
 
-void SimulationStartup(std::optional<uint32_t> seed) {
+void SeedStartup(std::optional<uint32_t> seed) {
     const uint32_t startSeed = seed ? *seed : static_cast<uint32_t>(std::time(nullptr));
     SeedRandom(startSeed);
     SeedPresentationRandom(startSeed);
+}
+
+void SimulationStartup() {
     LoadBarDescrs();
     BuildCharDescrs();
 

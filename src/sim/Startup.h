@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <optional>
 
-// The simulation's part of start-up: seeds the generator (from the clock unless a
-// seed is given), loads the building files and builds the descriptions; leaves an
-// empty state with no game in progress. The program's start-up calls it.
-void SimulationStartup(std::optional<uint32_t> seed);
+// The simulation's part of start-up, in two steps the program's start-up calls
+// around its debug-log banner: first the generators are seeded (from the clock
+// unless a seed is given), then the building files are loaded and the
+// descriptions built, leaving an empty state with no game in progress.
+void SeedStartup(std::optional<uint32_t> seed);
+void SimulationStartup();
 void SimulationShutdown();
 
 // A new game at GameState.Difficulty, starting at 00:30 of the given day number;
