@@ -1,6 +1,5 @@
 #include "persist/Autosave.h"
 
-#include "model/GameHost.h"
 #include "persist/DataFolder.h"
 #include "persist/SaveGame.h"
 #include "persist/Settings.h"
@@ -40,23 +39,9 @@ int AutosaveSecondsSetting() {
     return *v;
 }
 
-namespace {
-
-// Puts the host back however the save ends.
-struct HostRestore {
-    GameHost Saved;
-    ~HostRestore() { SetGameHost(std::move(Saved)); }
-};
-
-} // namespace
-
 bool SaveGameQuietly(const std::string& path, std::string& error) {
-    error.clear();
-    HostRestore restore{Host()};
-    GameHost quiet = restore.Saved;
-    quiet.SystemError = [&error](const std::string& text, const std::string&) { error = text; };
-    SetGameHost(quiet);
-    return SaveGame(path);
+    error = SaveGameFailure(path);
+    return error.empty();
 }
 
 void AutosaveSchedule::Note(std::uint64_t nowMs, bool running) {

@@ -34,24 +34,28 @@ void SetSaveFaultHook(std::function<bool(SaveStep)> hook) {
     SetReplaceFaultHook(std::move(hook));
 }
 
-bool SaveGame(const std::string& path) {
+std::string SaveGameFailure(const std::string& path) {
     using Failure = ReplaceResult::Failure;
-    const ReplaceResult result = ReplaceFile(path, EncodeGame(GameState));
-    switch (result.Failed) {
+    switch (ReplaceFile(path, EncodeGame(GameState)).Failed) {
     case Failure::None:
-        return true;
+        return {};
     case Failure::Folder:
     case Failure::ReadOnly:
     case Failure::Create:
-        HostSystemError("Cannot save game to " + path + ".", Caption);
-        return false;
+        return "Cannot save game to " + path + ".";
     case Failure::Write:
     case Failure::Sync:
     case Failure::Close:
     case Failure::Rename:
         break;
     }
-    HostSystemError("Failed to save the game.", Caption);
+    return "Failed to save the game.";
+}
+
+bool SaveGame(const std::string& path) {
+    const std::string failure = SaveGameFailure(path);
+    if (failure.empty()) return true;
+    HostSystemError(failure, Caption);
     return false;
 }
 

@@ -12,6 +12,9 @@
 // once every byte is on the disk; the game itself is not changed. A read-only
 // file at path is refused and kept as it is.
 bool SaveGame(const std::string& path);
+// The same save without the box: the message SaveGame would show, or empty
+// when the game was saved.
+std::string SaveGameFailure(const std::string& path);
 
 // Reads and checks the whole file first; the running game is replaced only when
 // all of it is good.

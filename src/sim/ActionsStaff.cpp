@@ -31,8 +31,11 @@ ActionResult HireMessage(const std::string& text) {
 ActionResult ViewCharacter() {
     const int32_t ci = GameState.SelectedCharacter;
     if (ci < 0 || ci >= GameState.CharacterCount()) return {};
-    GameState.Characters[ci]->Viewed = 1;
-    return ActionResult{.Changed = true};
+    // A character seen before leaves the game as it was.
+    Character& c = *GameState.Characters[ci];
+    const bool changed = c.Viewed == 0;
+    c.Viewed = 1;
+    return ActionResult{.Changed = changed};
 }
 
 ActionResult HireCandidate() {

@@ -300,14 +300,9 @@ void TformMain::ShowRulerItem(int32_t index) {
     } else {
         GameState.SelectedCharacter = index;
         GameState.SelectedGroup = -1;
-        // Seeing a character changes the saved game, so it is a request. Only a
-        // character not seen before makes the game differ from its save.
-        if (index != -1) {
-            const bool unseen = index >= 0 && index < GameState.CharacterCount() &&
-                                GameState.Characters[index]->Viewed == 0;
-            if (Perform(RequestOnSelections(RequestKind::ViewCharacter)).Changed && unseen)
-                mChangedSinceKept = true;
-        }
+        // Seeing a character changes the saved game, so it is a request.
+        if (index != -1 && Perform(RequestOnSelections(RequestKind::ViewCharacter)).Changed)
+            mChangedSinceKept = true;
         mPalm->SetMode(pmCharacterInfo);
     }
     mRuler->UpdateStrip();
